@@ -1,0 +1,4 @@
+#include "Cli.h"
+namespace app {
+int Main(int, char**) { return 0; }
+}

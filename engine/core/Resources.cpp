@@ -1,0 +1,103 @@
+// The resource cache, loaders by type, and object templates.
+#include <map>
+#include <set>
+
+#include "core/Engine.h"
+#include "core/Log.h"
+#include "core/Resource.h"
+
+namespace engine::Resources {
+namespace {
+
+struct TemplateDef {
+  std::function<void(GameObject&)> build;
+  Ref<GameObject> root;
+};
+
+struct State {
+  std::string root = "assets/res";
+  std::map<std::type_index, Loader> loaders;
+  std::map<std::pair<std::type_index, std::string>, std::shared_ptr<Resource>> cache;
+  std::map<std::string, TemplateDef> templates;
+  std::set<std::string> warned;
+};
+
+State& S() {
+  static State s;
+  return s;
+}
+
+}  // namespace
+
+void SetRoot(std::string root) { S().root = std::move(root); }
+const std::string& Root() { return S().root; }
+
+std::string FilePath(std::string_view path, std::string_view extension) {
+  return S().root + "/" + std::string(path) + std::string(extension);
+}
+
+void RegisterLoader(std::type_index type, Loader loader) { S().loaders[type] = std::move(loader); }
+
+std::shared_ptr<Resource> LoadAs(std::type_index type, const std::string& path) {
+  State& s = S();
+  auto key = std::make_pair(type, path);
+  auto it = s.cache.find(key);
+  if (it != s.cache.end()) return it->second;
+  auto lit = s.loaders.find(type);
+  if (lit == s.loaders.end()) {
+    Log::Error("no loader for the kind of resource '" + path + "'");
+    return nullptr;
+  }
+  std::shared_ptr<Resource> r = lit->second(path);
+  if (!r) return nullptr;
+  if (r->name.empty()) r->name = path;
+  if (r->isEmpty && s.warned.insert(path).second) Log::Warning("resource '" + path + "' not found; using an empty one");
+  s.cache[key] = r;
+  return r;
+}
+
+void Add(std::type_index type, const std::string& path, std::shared_ptr<Resource> resource) {
+  if (resource && resource->name.empty()) resource->name = path;
+  S().cache[std::make_pair(type, path)] = std::move(resource);
+}
+
+void UnloadUnusedAssets() {
+  for (auto it = S().cache.begin(); it != S().cache.end();) {
+    if (it->second.use_count() == 1)
+      it = S().cache.erase(it);
+    else
+      ++it;
+  }
+}
+
+int cachedCount() { return static_cast<int>(S().cache.size()); }
+
+void RegisterTemplate(const std::string& path, std::function<void(GameObject& root)> build) {
+  S().templates[path] = TemplateDef{std::move(build), nullptr};
+}
+
+GameObject* LoadTemplate(const std::string& path) {
+  auto it = S().templates.find(path);
+  if (it == S().templates.end()) {
+    if (S().warned.insert("template:" + path).second) Log::Warning("template '" + path + "' not found");
+    return nullptr;
+  }
+  if (!it->second.root) {
+    Engine& e = Engine::Get();
+    Scene* previous = e.constructionScene_;
+    e.constructionScene_ = e.templates_.get();
+    GameObject* root = CreateObject(path.substr(path.find_last_of('/') + 1));
+    it->second.build(*root);
+    e.constructionScene_ = previous;
+    it->second.root = root;
+  }
+  return it->second.root.get();
+}
+
+void Clear() {
+  S().cache.clear();
+  S().warned.clear();
+  for (auto& [k, t] : S().templates) t.root = nullptr;
+}
+
+}  // namespace engine::Resources

@@ -1,0 +1,76 @@
+// Timed routines: C++20 coroutines that a component starts and the frame loop resumes after
+// update. A routine waits with co_await on WaitForSeconds (game time), WaitForSecondsRealtime,
+// NextFrame, WaitUntil / WaitWhile, or another Routine (runs it to its end first). Routines stop
+// when their component's object is destroyed or deactivated.
+#pragma once
+#include <coroutine>
+#include <functional>
+#include <memory>
+
+namespace engine {
+
+struct WaitForSeconds { float seconds; };
+struct WaitForSecondsRealtime { float seconds; };
+struct NextFrame {};
+struct WaitUntil { std::function<bool()> condition; };
+struct WaitWhile { std::function<bool()> condition; };
+
+class Routine {
+ public:
+  struct promise_type;
+  using Handle = std::coroutine_handle<promise_type>;
+
+  enum class Wait { None, Seconds, Realtime, Frame, Until, While, Child };
+
+  struct promise_type {
+    Wait wait = Wait::None;
+    double resumeAt = 0;      // game or real seconds, by wait kind
+    long long frame = 0;      // frame number the routine yielded in
+    std::function<bool()> condition;
+    std::unique_ptr<Routine> child;
+    bool done = false;
+
+    Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
+    std::suspend_always initial_suspend() noexcept { return {}; }
+    std::suspend_always final_suspend() noexcept { return {}; }
+    void return_void() { done = true; }
+    void unhandled_exception();
+
+    std::suspend_always await_transform(WaitForSeconds w);
+    std::suspend_always await_transform(WaitForSecondsRealtime w);
+    std::suspend_always await_transform(NextFrame);
+    std::suspend_always await_transform(WaitUntil w);
+    std::suspend_always await_transform(WaitWhile w);
+    struct ChildAwaiter {
+      bool ready;
+      bool await_ready() const noexcept { return ready; }
+      void await_suspend(std::coroutine_handle<>) const noexcept {}
+      void await_resume() const noexcept {}
+    };
+    ChildAwaiter await_transform(Routine child);
+  };
+
+  Routine() = default;
+  explicit Routine(Handle h) : handle_(h) {}
+  Routine(Routine&& o) noexcept : handle_(o.handle_) { o.handle_ = {}; }
+  Routine& operator=(Routine&& o) noexcept;
+  Routine(const Routine&) = delete;
+  Routine& operator=(const Routine&) = delete;
+  ~Routine();
+
+  bool valid() const { return static_cast<bool>(handle_); }
+  bool done() const { return !handle_ || handle_.promise().done; }
+
+  /// Runs the body until it next waits (used when a routine starts and when it is due).
+  void Resume();
+  /// True when the current wait is over. Drives a running child routine first.
+  bool Due();
+
+ private:
+  Handle handle_;
+};
+
+/// Identifies a started routine for StopCoroutine; 0 is none.
+using RoutineId = int;
+
+}  // namespace engine
