@@ -1,0 +1,146 @@
+// What one saved integer costs: SetInt + Flush through our settings store against the least a
+// single-row SQLite commit can cost with the same file settings. Both run with synchronous
+// NORMAL and FULL so the choice between them can be read off. Numbers are printed only.
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "core/Log.h"
+#include "platform/SqliteSettingsStore.h"
+
+namespace {
+
+// Roughly the number of keys a player's save holds after a few days of play.
+constexpr int kPrefillKeys = 600;
+
+std::string TempFolder() {
+  char pattern[] = "/tmp/dino-bench-settings-XXXXXX";
+  const char* made = ::mkdtemp(pattern);
+  return made ? made : "/tmp";
+}
+
+void RemoveFolder(const std::string& dir) {
+  std::error_code ec;
+  std::filesystem::remove_all(dir, ec);
+}
+
+void StoreSetIntFlush(benchmark::State& state, engine::SqliteSync sync) {
+  const std::string dir = TempFolder();
+  {
+    engine::SqliteSettingsStore store(dir + "/settings.db", {.synchronous = sync});
+    for (int i = 0; i < kPrefillKeys; ++i) store.SetString("dioArrStringList" + std::to_string(i), "恐龙红色");
+    store.Flush();
+    int gold = 0;
+    for (auto _ : state) {
+      store.SetInt("GoldStore", ++gold);
+      benchmark::DoNotOptimize(store.Flush());
+    }
+  }
+  RemoveFolder(dir);
+}
+
+// The same file settings the store uses, one prepared upsert in autocommit mode: the cost of
+// the commit itself, with nothing of ours around it.
+void BareSqliteCommit(benchmark::State& state, engine::SqliteSync sync) {
+  const std::string dir = TempFolder();
+  sqlite3* db = nullptr;
+  sqlite3_open_v2((dir + "/bare.db").c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                  nullptr);
+  std::string setup = std::string("PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL; PRAGMA synchronous = ") +
+                      (sync == engine::SqliteSync::Full ? "FULL" : "NORMAL") +
+                      "; PRAGMA wal_autocheckpoint = 128; PRAGMA journal_size_limit = 1048576;"
+                      "CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID;";
+  sqlite3_exec(db, setup.c_str(), nullptr, nullptr, nullptr);
+  sqlite3_stmt* upsert = nullptr;
+  sqlite3_prepare_v3(db,
+                     "INSERT INTO settings(key, kind, value) VALUES(?1, ?2, ?3) "
+                     "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value",
+                     -1, SQLITE_PREPARE_PERSISTENT, &upsert, nullptr);
+  sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+  for (int i = 0; i < kPrefillKeys; ++i) {
+    std::string key = "dioArrStringList" + std::to_string(i);
+    sqlite3_bind_text(upsert, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_int(upsert, 2, 2);
+    sqlite3_bind_text(upsert, 3, "恐龙红色", -1, SQLITE_STATIC);
+    sqlite3_step(upsert);
+    sqlite3_reset(upsert);
+  }
+  sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+  int gold = 0;
+  for (auto _ : state) {
+    sqlite3_bind_text(upsert, 1, "GoldStore", -1, SQLITE_STATIC);
+    sqlite3_bind_int(upsert, 2, 0);
+    sqlite3_bind_int(upsert, 3, ++gold);
+    benchmark::DoNotOptimize(sqlite3_step(upsert));
+    sqlite3_reset(upsert);
+  }
+  sqlite3_finalize(upsert);
+  sqlite3_close(db);
+  RemoveFolder(dir);
+}
+
+// A workshop painting save: a 64-colour list (65 pending writes) made durable by one SetInt.
+void StoreListAndSetInt(benchmark::State& state, engine::SqliteSync sync) {
+  const std::string dir = TempFolder();
+  {
+    engine::SqliteSettingsStore store(dir + "/settings.db", {.synchronous = sync});
+    int gold = 0;
+    for (auto _ : state) {
+      for (int i = 0; i < 64; ++i) store.SetString("dioArr5StringList" + std::to_string(i), (gold & 1) ? "翼龙白" : "翼龙红");
+      store.SetInt("dioArr5StringList", 64);
+      store.SetInt("GoldStore", ++gold);
+      benchmark::DoNotOptimize(store.Flush());
+    }
+  }
+  RemoveFolder(dir);
+}
+
+BENCHMARK_CAPTURE(StoreSetIntFlush, normal, engine::SqliteSync::Normal);
+BENCHMARK_CAPTURE(StoreSetIntFlush, full, engine::SqliteSync::Full);
+BENCHMARK_CAPTURE(BareSqliteCommit, normal, engine::SqliteSync::Normal);
+BENCHMARK_CAPTURE(BareSqliteCommit, full, engine::SqliteSync::Full);
+BENCHMARK_CAPTURE(StoreListAndSetInt, normal, engine::SqliteSync::Normal);
+BENCHMARK_CAPTURE(StoreListAndSetInt, full, engine::SqliteSync::Full);
+
+// Prints the usual table, then the store's cost relative to the bare commit.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  RatioReporter() : ConsoleReporter(::isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& r : runs) {
+      if (r.run_type == Run::RT_Iteration && r.iterations > 0) times_[r.benchmark_name()] = r.GetAdjustedRealTime();
+    }
+  }
+  void PrintRatios() const {
+    for (const char* sync : {"normal", "full"}) {
+      auto store = times_.find(std::string("StoreSetIntFlush/") + sync);
+      auto bare = times_.find(std::string("BareSqliteCommit/") + sync);
+      if (store == times_.end() || bare == times_.end() || bare->second <= 0) continue;
+      std::printf("synchronous=%s: store SetInt+Flush %.1f us, bare commit %.1f us, ratio %.2fx (target <= 1.5x)\n",
+                  sync, store->second / 1000.0, bare->second / 1000.0, store->second / bare->second);
+    }
+  }
+
+ private:
+  std::map<std::string, double> times_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  engine::Log::SetQuiet(true);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.PrintRatios();
+  benchmark::Shutdown();
+  return 0;
+}

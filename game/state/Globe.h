@@ -1,0 +1,16 @@
+// The target of the next change of screen, and the protocol every leaving screen follows:
+// unload its own scene, name the target, load "Loading" on top.
+#pragma once
+#include <string>
+
+class Globe {
+ public:
+  /// Name or path of the scene the loading screen loads next.
+  static inline std::string nextSceneName;
+
+  /// The change of screen from `fromScene` (unloaded, unused assets released) to `target`.
+  /// An empty `fromScene` skips the unload (start-up keeps the boot scene).
+  static void ChangeScene(const std::string& fromScene, const std::string& target);
+  /// The scene to go back to by the record's recordNum: 0 → "ChoiceDio", N → "Scene" + N.
+  static std::string SceneForRecord(int recordNum);
+};
