@@ -1,4 +1,124 @@
+// Command line, engine set-up, boot and the two runners.
 #include "Cli.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <unistd.h>
+
+#include "Boot.h"
+#include "Script.h"
+#include "ScriptQueries.h"
+#include "core/Engine.h"
+#include "core/Log.h"
+#include "core/Scene.h"
+#include "core/Screen.h"
+#include "platform/DataDir.h"
+
 namespace app {
-int Main(int, char**) { return 0; }
+
+namespace {
+constexpr float kHeadlessDelta = 1.0f / 60.0f;
+constexpr double kDefaultHeadlessSeconds = 3.0;
+}  // namespace
+
+int Main(int argc, char** argv) {
+  Options o;
+  std::string error;
+  if (!ParseOptions(argc, argv, o, error)) {
+    std::fprintf(stderr, "dinoworks: %s\n%s", error.c_str(), UsageText());
+    return 2;
+  }
+  if (o.help) {
+    std::fputs(UsageText(), stdout);
+    return 0;
+  }
+  if (o.version) {
+    std::puts(VersionText());
+    return 0;
+  }
+  if (o.assets.empty()) o.assets = DefaultAssetDir(argv[0]);
+  return Run(o);
 }
+
+int Run(const Options& o) {
+  if (o.printStore) return PrintStore(o.dataDir);
+
+  Script script;
+  bool hasScript = !o.script.empty();
+  BootConfig boot;
+  boot.options = o;
+  if (!StartEngine(boot)) return 2;
+  if (hasScript) {
+    AddScriptQueries(script);
+    std::string error;
+    if (!script.Load(o.script, error)) {
+      std::fprintf(stderr, "dinoworks: %s\n", error.c_str());
+      StopEngine();
+      return 2;
+    }
+  }
+  BootGame();
+
+  engine::Engine& e = engine::Engine::Get();
+  int status = 0;
+  if (o.headless) {
+    long long frames = 0;
+    long long maxFrames = o.frames >= 0 ? o.frames : -1;
+    double maxSeconds = o.seconds >= 0 ? o.seconds : (hasScript || maxFrames >= 0 ? -1 : kDefaultHeadlessSeconds);
+    while (!e.quitRequested()) {
+      if (maxFrames >= 0 && frames >= maxFrames) break;
+      if (maxSeconds >= 0 && engine::Time::timeAsDouble() + 1e-6 >= maxSeconds) break;
+      if (hasScript && !script.BeforeFrame()) break;
+      e.Frame(kHeadlessDelta);
+      ++frames;
+    }
+    ReportArrival();
+  } else {
+    std::string error;
+    status = RunInWindow(o, hasScript ? &script : nullptr, error);
+    if (status == 2) {
+      std::fprintf(stderr, "dinoworks: %s\n", error.c_str());
+      StopEngine();
+      return 2;
+    }
+  }
+  if (hasScript && script.failures() > 0) {
+    std::fprintf(stdout, "script: %d check(s) failed\n", script.failures());
+    status = 1;
+  }
+  StopEngine();
+  return status;
+}
+
+}  // namespace app
+
+#include "platform/SettingsFileReader.h"
+
+namespace app {
+
+int PrintStore(const std::string& dataDir) {
+  if (!dataDir.empty()) engine::DataDir::SetOverride(dataDir);
+  std::vector<engine::SettingsEntry> entries;
+  std::string error;
+  if (!engine::ReadSettingsFile(engine::DataDir::FilePath("settings.db"), entries, error)) {
+    std::fprintf(stderr, "dinoworks: %s\n", error.c_str());
+    return 1;
+  }
+  // One line a key: tabs, line breaks and backslashes inside keys and values are escaped.
+  auto escape = [](const std::string& s) {
+    std::string out;
+    for (char c : s) {
+      if (c == '\t') out += "\\t";
+      else if (c == '\n') out += "\\n";
+      else if (c == '\r') out += "\\r";
+      else if (c == '\\') out += "\\\\";
+      else out += c;
+    }
+    return out;
+  };
+  for (const auto& e : entries)
+    std::printf("%s\t%s\t%s\n", escape(e.key).c_str(), engine::SettingsKindName(e.kind), escape(e.value).c_str());
+  return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,109 @@
+// Engine and service set-up for a run, the boot of the game, the window runner and teardown.
+#include "Boot.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+#include "Script.h"
+#include "audio/AudioBackend.h"
+#include "audio/AudioClip.h"
+#include "audio/AudioService.h"
+#include "backends/WindowRunner.h"
+#include "core/Engine.h"
+#include "core/Log.h"
+#include "core/Resource.h"
+#include "core/Scene.h"
+#include "core/Screen.h"
+#include "platform/DataDir.h"
+#include "platform/Settings.h"
+#include "platform/SqliteSettingsStore.h"
+#include "render/RenderResources.h"
+#include "scenes/Scenes.h"
+#include "state/App.h"
+
+namespace app {
+
+namespace {
+// The headless runner's wall clock starts here, so a run is the same every time.
+constexpr engine::DateTime kHeadlessClockStart{2026, 1, 1, 8, 0, 0, 0};
+}  // namespace
+
+std::string DefaultAssetDir(const char* argv0) {
+  std::error_code ec;
+  std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec) exe = std::filesystem::absolute(argv0 ? argv0 : ".", ec);
+  std::filesystem::path dir = exe.parent_path();
+  for (auto candidate : {dir / "assets", dir.parent_path() / "assets"})
+    if (std::filesystem::is_directory(candidate / "res", ec)) return candidate.string();
+  return (dir.parent_path() / "assets").string();
+}
+
+bool StartEngine(const BootConfig& config) {
+  const Options& o = config.options;
+  if (!o.dataDir.empty()) engine::DataDir::SetOverride(o.dataDir);
+  else engine::DataDir::ClearOverride();
+
+  engine::EngineConfig ec;
+  ec.seed = o.seed;
+  engine::Engine::Create(ec);
+  engine::Screen::Reset();
+  engine::Screen::SetSize(o.windowWidth, o.windowHeight);
+  if (o.hasSafeArea) engine::Screen::SetSafeArea({o.safeArea[0], o.safeArea[1], o.safeArea[2], o.safeArea[3]});
+  if (o.headless) engine::Clock::SetLocal(kHeadlessClockStart);
+
+  std::string assets = o.assets.empty() ? DefaultAssetDir(nullptr) : o.assets;
+  engine::Resources::SetRoot(assets + "/res");
+  engine::RegisterRenderResources();
+  engine::AudioClip::RegisterLoader();
+  engine::AudioService::Get().Use(o.headless ? engine::Backend::Headless : engine::Backend::Sdl);
+
+  engine::Settings::Install(std::make_unique<engine::SqliteSettingsStore>(engine::DataDir::FilePath("settings.db")));
+  // The language is chosen at start-up from the system unless the player asked for one.
+  App::language = o.lang.empty() ? "auto" : o.lang;
+  return true;
+}
+
+void BootGame() {
+  content::RegisterScenes();
+  engine::Scene* boot = engine::SceneManager::LoadScene("Boot");
+  engine::SceneManager::SetActiveScene(boot);
+}
+
+void ReportArrival() {
+  engine::Scene* active = engine::SceneManager::GetActiveScene();
+  std::string loaded;
+  for (int i = 0; i < engine::SceneManager::sceneCount(); ++i) {
+    engine::Scene* s = engine::SceneManager::GetSceneAt(i);
+    if (!s || !s->isLoaded()) continue;
+    loaded += (loaded.empty() ? "" : ", ") + s->name();
+  }
+  std::printf("arrived at %s after %.2f s (loaded: %s)\n", active ? active->name().c_str() : "nothing",
+              engine::Time::timeAsDouble(), loaded.c_str());
+  std::fflush(stdout);
+}
+
+int RunInWindow(const Options& o, Script* script, std::string& error) {
+  engine::WindowRunOptions w;
+  w.width = o.windowWidth;
+  w.height = o.windowHeight;
+  w.fullscreen = o.fullscreen;
+  w.screenshotPath = o.screenshot;
+  if (o.frames >= 0) {
+    w.maxFrames = o.frames;
+    if (!o.screenshot.empty()) w.screenshotFrame = o.frames;
+  }
+  if (o.seconds >= 0) w.maxSeconds = o.seconds;
+  return engine::RunWindow(w, [script] { return script ? script->BeforeFrame() : true; }, &error);
+}
+
+void StopEngine() {
+  if (engine::Engine::Exists()) {
+    engine::Engine::Get().NotifyQuit();
+    engine::Engine::Destroy();
+  }
+  engine::Settings::Flush();
+  engine::Settings::Shutdown();
+}
+
+}  // namespace app

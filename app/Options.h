@@ -1,0 +1,33 @@
+// The command line: what each flag means, its parse, and the usage text.
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace app {
+
+struct Options {
+  bool help = false;
+  bool version = false;
+  bool headless = false;
+  int frames = -1;        ///< stop after this many frames
+  double seconds = -1;    ///< stop after this many game seconds
+  uint32_t seed = 1;
+  std::string dataDir;    ///< private data directory (settings, logs)
+  bool printStore = false;
+  std::string script;     ///< automation script to run
+  std::string lang;       ///< "cn" or "en": the interface language, instead of the system's
+  std::string assets;     ///< asset folder, instead of the one next to the executable
+  int windowWidth = 540, windowHeight = 960;
+  std::string screenshot; ///< save the last frame as PNG here
+  bool fullscreen = false;
+  bool hasSafeArea = false;
+  float safeArea[4] = {0, 0, 0, 0};  ///< x, y, width, height in pixels from the bottom-left
+};
+
+/// Parses argv into options. On a bad flag or value returns false with `error` set.
+bool ParseOptions(int argc, char** argv, Options& out, std::string& error);
+
+const char* UsageText();
+const char* VersionText();
+
+}  // namespace app

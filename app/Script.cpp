@@ -1,0 +1,303 @@
+// The automation script runner.
+#include "Script.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "core/Fields.h"
+#include "core/Input.h"
+#include "core/Time.h"
+
+namespace app {
+namespace {
+
+constexpr int kDefaultDragFrames = 10;
+constexpr int kTouchFinger = 0;
+
+std::vector<std::string> Words(const std::string& line) {
+  std::vector<std::string> out;
+  std::istringstream in(line);
+  std::string w;
+  while (in >> w) out.push_back(w);
+  return out;
+}
+
+bool ToNumber(const std::string& s, double& v) {
+  if (s.empty()) return false;
+  char* end = nullptr;
+  v = std::strtod(s.c_str(), &end);
+  return *end == '\0';
+}
+
+bool IsOperator(const std::string& w) { return w == "==" || w == "!=" || w == "<" || w == ">"; }
+
+const char* kCommands[] = {"frames", "wait", "clock", "tap", "drag", "key", "touch", "print", "expect", "set"};
+
+}  // namespace
+
+bool Script::Load(const std::string& path, std::string& error) {
+  std::ifstream in(path);
+  if (!in) {
+    error = "cannot read script " + path;
+    return false;
+  }
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return Parse(ss.str(), path, error);
+}
+
+bool Script::Parse(const std::string& text, const std::string& sourceName, std::string& error) {
+  source_ = sourceName;
+  std::istringstream in(text);
+  std::string line;
+  int n = 0;
+  while (std::getline(in, line)) {
+    ++n;
+    size_t hash = line.find('#');
+    if (hash != std::string::npos) line = line.substr(0, hash);
+    auto words = Words(line);
+    if (words.empty()) continue;
+    bool known = actions_.count(words[0]) > 0;
+    for (const char* c : kCommands) known = known || words[0] == c;
+    if (!known) {
+      error = sourceName + ":" + std::to_string(n) + ": unknown command '" + words[0] + "'";
+      return false;
+    }
+    commands_.push_back({n, std::move(words)});
+  }
+  return true;
+}
+
+bool Script::BeforeFrame() {
+  while (true) {
+    while (!frames_.empty()) {
+      FrameAction action = frames_.front();
+      frames_.pop_front();
+      Step s = action();
+      if (s == Step::Skip) continue;
+      if (s == Step::RunFrameAgain) frames_.push_front(action);
+      return true;
+    }
+    if (next_ >= commands_.size()) return false;
+    Execute(commands_[next_++]);
+  }
+}
+
+void Script::Fail(const Command& c, const std::string& message) {
+  ++failures_;
+  std::string line;
+  for (auto& w : c.words) line += (line.empty() ? "" : " ") + w;
+  std::fprintf(stdout, "FAIL %s:%d: %s: %s\n", source_.c_str(), c.line, line.c_str(), message.c_str());
+  std::fflush(stdout);
+}
+
+void Script::QueuePointer(bool down, engine::Vector2 p) {
+  if (engine::Input::touchSupported()) {
+    engine::Input::QueueTouch(kTouchFinger, down ? engine::TouchPhase::Began : engine::TouchPhase::Ended, p);
+  } else {
+    engine::Input::QueueMouseMove(p);
+    engine::Input::QueueMouseButton(0, down);
+  }
+}
+
+void Script::QueueMove(engine::Vector2 p) {
+  if (engine::Input::touchSupported())
+    engine::Input::QueueTouch(kTouchFinger, engine::TouchPhase::Moved, p);
+  else
+    engine::Input::QueueMouseMove(p);
+}
+
+bool Script::ResolvePoint(const std::vector<std::string>& w, size_t& at, engine::Vector2& out, std::string& name) {
+  if (at >= w.size()) return false;
+  double x, y;
+  if (at + 1 < w.size() && ToNumber(w[at], x) && ToNumber(w[at + 1], y)) {
+    out = engine::Vector2(static_cast<float>(x), static_cast<float>(y));
+    at += 2;
+    name.clear();
+    return true;
+  }
+  name = w[at++];
+  return true;
+}
+
+std::optional<std::string> Script::Read(const std::vector<std::string>& q, const Command& c, bool& known) {
+  known = true;
+  if (q.empty()) {
+    known = false;
+    return std::nullopt;
+  }
+  std::string arg;
+  for (size_t i = 1; i < q.size(); ++i) arg += (i > 1 ? " " : "") + q[i];
+  if (q[0] == "field") return engine::Fields::Get(arg);
+  auto it = queries_.find(q[0]);
+  if (it == queries_.end()) {
+    known = false;
+    return std::nullopt;
+  }
+  (void)c;
+  return it->second(arg);
+}
+
+void Script::Execute(const Command& c) {
+  const auto& w = c.words;
+  const std::string& cmd = w[0];
+  if (cmd == "frames") {
+    double n = 0;
+    if (w.size() != 2 || !ToNumber(w[1], n) || n < 0) return Fail(c, "frames takes a count");
+    for (int i = 0; i < static_cast<int>(n); ++i) frames_.push_back([] { return Step::RunFrame; });
+  } else if (cmd == "wait") {
+    double s = 0;
+    if (w.size() != 2 || !ToNumber(w[1], s) || s < 0) return Fail(c, "wait takes seconds");
+    bool started = false;
+    double target = 0;
+    frames_.push_back([started, target, s]() mutable {
+      if (!started) {
+        started = true;
+        target = engine::Time::timeAsDouble() + s;
+      }
+      return engine::Time::timeAsDouble() + 1e-6 < target ? Step::RunFrameAgain : Step::Skip;
+    });
+  } else if (cmd == "clock") {
+    if (w.size() != 2) return Fail(c, "clock takes YYYY-MM-DDTHH:MM:SS or +S");
+    if (w[1][0] == '+') {
+      double s = 0;
+      if (!ToNumber(w[1].substr(1), s)) return Fail(c, "bad clock step");
+      engine::Clock::Advance(s);
+    } else {
+      engine::DateTime d;
+      if (!engine::DateTime::Parse(w[1], d)) return Fail(c, "bad date-time");
+      engine::Clock::SetLocal(d);
+    }
+  } else if (cmd == "touch") {
+    if (w.size() != 2 || (w[1] != "on" && w[1] != "off")) return Fail(c, "touch on|off");
+    engine::Input::SetTouchSupported(w[1] == "on");
+  } else if (cmd == "tap") {
+    size_t at = 1;
+    engine::Vector2 p;
+    std::string name;
+    if (!ResolvePoint(w, at, p, name) || at != w.size()) return Fail(c, "tap NAME or tap X Y");
+    Command copy = c;
+    frames_.push_back([this, copy, name, p]() mutable {
+      if (!name.empty()) {
+        auto where = locate_ ? locate_(name) : std::nullopt;
+        if (!where) {
+          Fail(copy, "no active object '" + name + "' on screen");
+          return Step::Skip;
+        }
+        p = *where;
+      }
+      QueuePointer(true, p);
+      frames_.insert(frames_.begin(), [this, p] {
+        QueuePointer(false, p);
+        return Step::RunFrame;
+      });
+      return Step::RunFrame;
+    });
+  } else if (cmd == "drag") {
+    size_t at = 1;
+    engine::Vector2 from, to;
+    std::string fromName, toName;
+    if (!ResolvePoint(w, at, from, fromName) || at >= w.size() || w[at] != "to") return Fail(c, "drag FROM to TO [frames N]");
+    ++at;
+    if (!ResolvePoint(w, at, to, toName)) return Fail(c, "drag FROM to TO [frames N]");
+    int n = kDefaultDragFrames;
+    if (at < w.size()) {
+      double v;
+      if (at + 2 != w.size() || w[at] != "frames" || !ToNumber(w[at + 1], v) || v < 1) return Fail(c, "drag … frames N");
+      n = static_cast<int>(v);
+    }
+    Command copy = c;
+    frames_.push_back([this, copy, from, to, fromName, toName, n]() mutable {
+      if (!fromName.empty()) {
+        auto where = locate_ ? locate_(fromName) : std::nullopt;
+        if (!where) return Fail(copy, "no active object '" + fromName + "' on screen"), Step::Skip;
+        from = *where;
+      }
+      if (!toName.empty()) {
+        auto where = locate_ ? locate_(toName) : std::nullopt;
+        if (!where) return Fail(copy, "no active object '" + toName + "' on screen"), Step::Skip;
+        to = *where;
+      }
+      QueuePointer(true, from);
+      std::deque<FrameAction> steps;
+      for (int i = 1; i <= n; ++i) {
+        engine::Vector2 p = from + (to - from) * (static_cast<float>(i) / static_cast<float>(n));
+        steps.push_back([this, p] {
+          QueueMove(p);
+          return Step::RunFrame;
+        });
+      }
+      steps.push_back([this, to] {
+        QueuePointer(false, to);
+        return Step::RunFrame;
+      });
+      frames_.insert(frames_.begin(), steps.begin(), steps.end());
+      return Step::RunFrame;
+    });
+  } else if (cmd == "key") {
+    if (w.size() != 2) return Fail(c, "key NAME");
+    engine::KeyCode k = engine::KeyFromName(w[1]);
+    if (k == engine::KeyCode::None) return Fail(c, "unknown key " + w[1]);
+    frames_.push_back([k] {
+      engine::Input::QueueKey(k, true);
+      return Step::RunFrame;
+    });
+    frames_.push_back([k] {
+      engine::Input::QueueKey(k, false);
+      return Step::RunFrame;
+    });
+  } else if (cmd == "set") {
+    if (w.size() < 3) return Fail(c, "set NAME VALUE");
+    std::string value;
+    for (size_t i = 2; i < w.size(); ++i) value += (i > 2 ? " " : "") + w[i];
+    if (!engine::Fields::Exists(w[1])) return Fail(c, "no field " + w[1]);
+    if (!engine::Fields::Set(w[1], value)) return Fail(c, "cannot set " + w[1] + " to '" + value + "'");
+  } else if (cmd == "print") {
+    std::vector<std::string> q(w.begin() + 1, w.end());
+    bool known = false;
+    auto v = Read(q, c, known);
+    if (!known) return Fail(c, "unknown query");
+    std::string label;
+    for (auto& s : q) label += (label.empty() ? "" : " ") + s;
+    std::fprintf(stdout, "%s = %s\n", label.c_str(), v ? v->c_str() : "(none)");
+    std::fflush(stdout);
+  } else if (cmd == "expect") {
+    size_t op = 0;
+    for (size_t i = 1; i < w.size(); ++i)
+      if (IsOperator(w[i])) {
+        op = i;
+        break;
+      }
+    if (op == 0) return Fail(c, "expect QUERY ==|!=|<|> VALUE");
+    std::vector<std::string> q(w.begin() + 1, w.begin() + static_cast<long>(op));
+    std::string expected;
+    for (size_t i = op + 1; i < w.size(); ++i) expected += (i > op + 1 ? " " : "") + w[i];
+    bool known = false;
+    auto v = Read(q, c, known);
+    if (!known) return Fail(c, "unknown query");
+    std::string actual = v ? *v : "(none)";
+    double a = 0, b = 0;
+    bool numeric = ToNumber(actual, a) && ToNumber(expected, b);
+    bool ok = false;
+    const std::string& o = w[op];
+    if (o == "<" || o == ">") {
+      if (!numeric) return Fail(c, "expected a number, got '" + actual + "'");
+      ok = o == "<" ? a < b : a > b;
+    } else {
+      bool equal = numeric ? a == b : actual == expected;
+      ok = o == "==" ? equal : !equal;
+    }
+    if (!ok) Fail(c, "expected " + o + " " + expected + ", actual " + actual);
+  } else {
+    auto it = actions_.find(cmd);
+    if (it == actions_.end()) return Fail(c, "unknown command");
+    std::vector<std::string> args(w.begin() + 1, w.end());
+    std::string err = it->second(args);
+    if (!err.empty()) Fail(c, err);
+  }
+}
+
+}  // namespace app

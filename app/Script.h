@@ -1,0 +1,65 @@
+// Automation scripts: plain text, one command a line, '#' starts a comment. The runner calls
+// BeforeFrame() before every frame; input commands queue events for the frames they span, checks
+// read the game's state between frames. The format is documented in docs/automation.md.
+#pragma once
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/Math.h"
+
+namespace app {
+
+class Script {
+ public:
+  /// A value a check can read: the query's argument (may be empty) → its text, or nullopt when
+  /// the thing does not exist (printed as "(none)").
+  using Query = std::function<std::optional<std::string>(const std::string& argument)>;
+  /// A command of another layer (ads, dialogs): arguments → error text or "".
+  using Action = std::function<std::string(const std::vector<std::string>& args)>;
+  /// Screen position of a named object, if it is active and on screen.
+  using Locator = std::function<std::optional<engine::Vector2>(const std::string& name)>;
+
+  /// Reads a script; false with `error` ("FILE:LINE: …") if a line is not a command.
+  bool Load(const std::string& path, std::string& error);
+  bool Parse(const std::string& text, const std::string& sourceName, std::string& error);
+
+  void AddQuery(std::string name, Query q) { queries_[std::move(name)] = std::move(q); }
+  void AddAction(std::string name, Action a) { actions_[std::move(name)] = std::move(a); }
+  void SetLocator(Locator l) { locate_ = std::move(l); }
+
+  /// Runs the commands that need no frame and queues the input of the next frame. False once
+  /// the script has ended (no frame is needed for it any more).
+  bool BeforeFrame();
+  /// Checks that failed (and commands that could not be carried out).
+  int failures() const { return failures_; }
+
+ private:
+  struct Command {
+    int line = 0;
+    std::vector<std::string> words;
+  };
+  enum class Step { RunFrame, RunFrameAgain, Skip };
+  using FrameAction = std::function<Step()>;
+
+  void Execute(const Command& c);
+  void Fail(const Command& c, const std::string& message);
+  std::optional<std::string> Read(const std::vector<std::string>& query, const Command& c, bool& known);
+  bool ResolvePoint(const std::vector<std::string>& words, size_t& at, engine::Vector2& out, std::string& name);
+  void QueuePointer(bool down, engine::Vector2 p);
+  void QueueMove(engine::Vector2 p);
+
+  std::vector<Command> commands_;
+  size_t next_ = 0;
+  std::deque<FrameAction> frames_;
+  std::map<std::string, Query> queries_;
+  std::map<std::string, Action> actions_;
+  Locator locate_;
+  std::string source_;
+  int failures_ = 0;
+};
+
+}  // namespace app

@@ -1,0 +1,77 @@
+// What automation scripts can read in the running game, and where named objects are on screen.
+#include "ScriptQueries.h"
+
+#include <memory>
+
+#include "audio/AudioRecorder.h"
+#include "core/Engine.h"
+#include "core/Scene.h"
+#include "platform/Settings.h"
+#include "render/Camera.h"
+#include "ui/RectTransform.h"
+#include "ui/Text.h"
+
+namespace app {
+namespace {
+
+std::string Join(const std::vector<std::string>& parts) {
+  std::string s;
+  for (auto& p : parts) s += (s.empty() ? "" : ",") + p;
+  return s;
+}
+
+std::optional<engine::Vector2> ScreenPositionOf(const std::string& name) {
+  engine::GameObject* g = engine::Find(name);
+  if (!g) return std::nullopt;
+  if (auto* rect = g->GetComponent<engine::RectTransform>()) {
+    engine::Rect r = rect->ScreenRect();
+    return engine::Vector2(r.x + r.width * 0.5f, r.y + r.height * 0.5f);
+  }
+  engine::Camera* cam = engine::Camera::main();
+  if (!cam) return std::nullopt;
+  engine::Vector3 p = cam->WorldToScreenPoint(g->transform.position());
+  if (p.z < 0) return std::nullopt;  // behind the camera
+  return engine::Vector2(p.x, p.y);
+}
+
+}  // namespace
+
+void AddScriptQueries(Script& script) {
+  script.SetLocator(ScreenPositionOf);
+
+  script.AddQuery("store", [](const std::string& key) -> std::optional<std::string> {
+    for (const auto& e : engine::Settings::Entries())
+      if (e.key == key) return e.value;
+    return std::nullopt;
+  });
+  script.AddQuery("active", [](const std::string& name) -> std::optional<std::string> {
+    return engine::Find(name) ? "true" : "false";
+  });
+  script.AddQuery("text", [](const std::string& name) -> std::optional<std::string> {
+    engine::GameObject* g = engine::Find(name);
+    engine::Text* t = g ? g->GetComponent<engine::Text>() : nullptr;
+    if (!t) return std::nullopt;
+    return t->text;
+  });
+  script.AddQuery("scene", [](const std::string& name) -> std::optional<std::string> {
+    engine::Scene* active = engine::SceneManager::GetActiveScene();
+    for (int i = 0; i < engine::SceneManager::sceneCount(); ++i) {
+      engine::Scene* s = engine::SceneManager::GetSceneAt(i);
+      if (!s || (s->name() != name && s->path() != name) || s->unloadPending_) continue;
+      if (!s->isLoaded()) return "loading";
+      return s == active ? "active" : "loaded";
+    }
+    return "unloaded";
+  });
+  // What the player heard since the last check: muted or silent plays do not count.
+  auto soundMark = std::make_shared<int>(engine::AudioRecorder::Mark());
+  script.AddQuery("sounds", [soundMark](const std::string&) -> std::optional<std::string> {
+    std::vector<std::string> heard;
+    for (const auto& s : engine::AudioRecorder::PlayedSince(*soundMark))
+      if (!s.muted && s.volume > 0) heard.push_back(s.path);
+    *soundMark = engine::AudioRecorder::Mark();
+    return Join(heard);
+  });
+}
+
+}  // namespace app

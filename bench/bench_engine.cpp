@@ -1,0 +1,103 @@
+// The engine's own cost per frame with 1,000 objects that each update, and the headless boot of
+// the game to an active hub (first run: seeding every key; second run: loading them back).
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "Boot.h"
+#include "core/Engine.h"
+#include "core/Log.h"
+#include "core/Scene.h"
+#include "platform/Settings.h"
+#include "state/App.h"
+
+namespace {
+
+class Spinner : public engine::Component {
+ public:
+  float angle = 0;
+  void Update() override { angle += engine::Time::deltaTime(); }
+};
+
+void BM_FrameWith1000UpdatingComponents(benchmark::State& state) {
+  engine::Log::SetQuiet(true);
+  engine::Engine::Create();
+  for (int i = 0; i < 1000; ++i) engine::CreateObject("spinner" + std::to_string(i))->AddComponent<Spinner>();
+  engine::Engine& e = engine::Engine::Get();
+  e.Frame(1.0f / 60.0f);
+  for (auto _ : state) e.Frame(1.0f / 60.0f);
+  engine::Engine::Destroy();
+}
+BENCHMARK(BM_FrameWith1000UpdatingComponents)->Unit(benchmark::kMicrosecond);
+
+std::string TempDir() {
+  char tmpl[] = "/tmp/dinoworks-bench-XXXXXX";
+  return mkdtemp(tmpl);
+}
+
+// Start-up to the frame on which the hub is the active scene.
+void BootToHub(benchmark::State& state, bool firstRun) {
+  engine::Log::SetQuiet(true);
+  std::string dir = TempDir();
+  app::BootConfig cfg;
+  cfg.options.headless = true;
+  cfg.options.dataDir = dir;
+  cfg.options.assets = DINO_BENCH_ASSET_DIR;
+  cfg.options.lang = "cn";
+  if (!firstRun) {
+    app::StartEngine(cfg);
+    app::BootGame();
+    engine::Engine::Get().RunFrames(3);
+    app::StopEngine();
+  }
+  int framesToHub = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    if (firstRun) std::filesystem::remove_all(dir + "/settings.db");
+    state.ResumeTiming();
+    app::StartEngine(cfg);
+    app::BootGame();
+    framesToHub = 0;
+    while (framesToHub < 600) {
+      engine::Engine::Get().Frame(1.0f / 60.0f);
+      ++framesToHub;
+      engine::Scene* s = engine::SceneManager::GetActiveScene();
+      if (s && s->name() == "ChoiceDio") break;
+    }
+    state.PauseTiming();
+    app::StopEngine();
+    state.ResumeTiming();
+  }
+  state.counters["frames_to_hub"] = framesToHub;
+  std::filesystem::remove_all(dir);
+}
+
+void BM_BootToHubFirstRun(benchmark::State& state) { BootToHub(state, true); }
+void BM_BootToHubReturningPlayer(benchmark::State& state) { BootToHub(state, false); }
+BENCHMARK(BM_BootToHubFirstRun)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BootToHubReturningPlayer)->Unit(benchmark::kMillisecond);
+
+// The first-run seeding alone: every saved field written with its encoding, flushed.
+void BM_FirstRunSeeding(benchmark::State& state) {
+  engine::Log::SetQuiet(true);
+  std::string dir = TempDir();
+  app::BootConfig cfg;
+  cfg.options.headless = true;
+  cfg.options.dataDir = dir;
+  cfg.options.assets = DINO_BENCH_ASSET_DIR;
+  app::StartEngine(cfg);
+  App* a = engine::CreateObject("record")->AddComponent<App>();
+  a->BuildInitialState();
+  for (auto _ : state) {
+    a->SaveAll();
+    engine::Settings::Flush();
+  }
+  app::StopEngine();
+  std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_FirstRunSeeding)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

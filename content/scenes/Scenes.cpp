@@ -1,0 +1,15 @@
+// Scene registration.
+#include "scenes/Scenes.h"
+
+#include "core/Scene.h"
+
+namespace content {
+
+void RegisterScenes() {
+  engine::SceneManager::RegisterScene("Boot", "Scenes/Boot", {BuildBootScene});
+  engine::SceneManager::RegisterScene("Loading", "Scenes/Loading", {BuildLoadingScene});
+  RegisterHubScene();
+  RegisterWorkshopScenes();
+}
+
+}  // namespace content

@@ -1,0 +1,20 @@
+// Every scene of the game, registered by name and path with its builder stages.
+#pragma once
+
+namespace engine {
+class Scene;
+}
+
+namespace content {
+
+/// Registers the boot scene "Boot", "Loading", the hub "ChoiceDio" ("Scenes/ChoiceDio") and the
+/// workshop scenes.
+void RegisterScenes();
+
+// Builders, one file each.
+void BuildBootScene(engine::Scene& scene);
+void BuildLoadingScene(engine::Scene& scene);
+void RegisterHubScene();
+void RegisterWorkshopScenes();
+
+}  // namespace content

@@ -1,0 +1,87 @@
+// The command line: help, version, bad flags, and the headless run and save view.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "Cli.h"
+#include "GameFixture.h"
+
+namespace {
+
+int RunMain(std::vector<std::string> args) {
+  args.insert(args.begin(), "dinoworks");
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  return app::Main(static_cast<int>(argv.size()), argv.data());
+}
+
+TEST(Cli, BadFlagsAndValuesExitWithUsage) {
+  const std::vector<std::vector<std::string>> bad = {
+      {"--bogus"}, {"--frames"}, {"--frames", "ten"}, {"--seconds", "-1"}, {"--seed", "x"},
+      {"--lang", "fr"}, {"--window", "540"}, {"--safe-area", "0,0,0"}, {"--data-dir"}};
+  for (const auto& args : bad) EXPECT_EQ(RunMain(args), 2) << args[0];
+  EXPECT_EQ(RunMain({"--help"}), 0);
+  EXPECT_EQ(RunMain({"--version"}), 0);
+}
+
+TEST(Cli, OptionsParse) {
+  app::Options o;
+  std::string error;
+  std::vector<std::string> args = {"x", "--headless", "--frames", "12", "--seed", "9", "--window", "1080x2340",
+                                   "--safe-area", "0,80,1080,2180", "--lang", "en"};
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  ASSERT_TRUE(app::ParseOptions(static_cast<int>(argv.size()), argv.data(), o, error)) << error;
+  EXPECT_TRUE(o.headless);
+  EXPECT_EQ(o.frames, 12);
+  EXPECT_EQ(o.seed, 9u);
+  EXPECT_EQ(o.windowWidth, 1080);
+  EXPECT_EQ(o.windowHeight, 2340);
+  EXPECT_TRUE(o.hasSafeArea);
+  EXPECT_FLOAT_EQ(o.safeArea[1], 80);
+  EXPECT_EQ(o.lang, "en");
+}
+
+class CliRun : public ::testing::Test {
+ protected:
+  void SetUp() override { dir = testgame::MakeTempDir(); }
+  void TearDown() override { std::filesystem::remove_all(dir); }
+  std::string dir;
+};
+
+TEST_F(CliRun, ScriptChecksPassAndFail) {
+  std::string ok = dir + "/ok.txt", bad = dir + "/bad.txt";
+  std::ofstream(ok) << "# boot to the hub\nwait 3\nexpect scene ChoiceDio == active\nexpect scene Loading == unloaded\n"
+                       "expect store First == 1\nset App.GoldStore 5000\nexpect field App.GoldStore > 4999\n"
+                       "expect field App.lockArr == 1,0,0,0,0\n";
+  std::ofstream(bad) << "frames 2\nexpect field App.GoldStore == 1\n";
+  EXPECT_EQ(RunMain({"--headless", "--data-dir", dir, "--assets", DINO_ASSET_DIR, "--script", ok}), 0);
+  EXPECT_EQ(RunMain({"--headless", "--data-dir", dir, "--assets", DINO_ASSET_DIR, "--script", bad}), 1);
+  std::ofstream(bad) << "jump 3\n";
+  EXPECT_EQ(RunMain({"--headless", "--data-dir", dir, "--assets", DINO_ASSET_DIR, "--script", bad}), 2);
+}
+
+TEST_F(CliRun, PrintStoreNeverChangesTheSave) {
+  EXPECT_EQ(RunMain({"--print-store", "--data-dir", dir}), 0) << "no save yet: nothing to print";
+  EXPECT_FALSE(std::filesystem::exists(dir + "/settings.db"));
+  EXPECT_EQ(RunMain({"--headless", "--frames", "10", "--data-dir", dir, "--assets", DINO_ASSET_DIR}), 0);
+  auto before = std::filesystem::last_write_time(dir + "/settings.db");
+  auto size = std::filesystem::file_size(dir + "/settings.db");
+  EXPECT_EQ(RunMain({"--print-store", "--data-dir", dir}), 0);
+  EXPECT_EQ(std::filesystem::last_write_time(dir + "/settings.db"), before);
+  EXPECT_EQ(std::filesystem::file_size(dir + "/settings.db"), size);
+  // A file that is not a save is reported, and left alone.
+  std::string other = dir + "/other";
+  std::filesystem::create_directories(other);
+  std::ofstream(other + "/settings.db") << "not a database";
+  EXPECT_EQ(RunMain({"--print-store", "--data-dir", other}), 1);
+  std::ifstream in(other + "/settings.db");
+  std::string content;
+  std::getline(in, content);
+  EXPECT_EQ(content, "not a database");
+}
+
+}  // namespace

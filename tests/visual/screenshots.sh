@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# The window runner under Xvfb (Mesa's software renderer): screenshots of the loading screen and
+# the hub in both languages, each checked for the window's size and for not being blank.
+# usage: screenshots.sh DINOWORKS PNG_CHECK OUT_DIR
+set -euo pipefail
+exe=$1 check=$2 out=$3
+mkdir -p "$out"
+data=$(mktemp -d)
+trap 'rm -rf "$data"' EXIT
+shoot() {  # name lang frames size
+  local name=$1 lang=$2 frames=$3 size=$4
+  rm -rf "$data"/*
+  xvfb-run -a -s "-screen 0 1280x2400x24" "$exe" --lang "$lang" --data-dir "$data" \
+    --window "$size" --frames "$frames" --screenshot "$out/$name.png" > "$out/$name.log" 2>&1 || {
+      echo "window run for $name failed:"; cat "$out/$name.log"; return 1; }
+  "$check" "$out/$name.png" "${size%x*}" "${size#*x}"
+}
+shoot loading_cn cn 3 540x960
+shoot hub_cn cn 240 540x960
+shoot hub_en en 240 540x960
+shoot hub_phone_en en 240 1080x2340
+echo "screenshots: 4 passed, 0 failed"
