@@ -1,0 +1,266 @@
+// SDL_mixer playback. Each sound gets a free mixer channel; a channel effect counts the bytes the
+// mixer has taken from it, which gives the playback position in seconds (SDL_mixer has no call
+// for that). Decoded clips are kept per file until the device closes.
+#include "audio/SdlMixerBackend.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <atomic>
+#include <cmath>
+#include <unordered_map>
+#include <vector>
+
+#include "audio/AudioClip.h"
+#include "audio/HeadlessAudioBackend.h"
+#include "core/Log.h"
+
+namespace engine::audio {
+namespace {
+
+constexpr int kOutputRate = 44100;
+constexpr int kOutputChannels = 2;
+constexpr int kChunkFrames = 1024;  // about 23 ms a buffer: low latency for clicks, safe on slow machines
+constexpr int kInitialChannels = 32;
+constexpr int kMaxChannels = 256;   // a burst of one-shots beyond this is dropped, with a warning
+
+// Runs on SDL's audio thread for every block the mixer takes from a channel.
+void SDLCALL CountBytes(int, void*, int len, void* counter) {
+  static_cast<std::atomic<long long>*>(counter)->fetch_add(len, std::memory_order_relaxed);
+}
+
+int ToMixVolume(float gain) {
+  if (!(gain > 0)) return 0;
+  if (gain >= 1) return MIX_MAX_VOLUME;
+  return static_cast<int>(std::lround(gain * MIX_MAX_VOLUME));
+}
+
+}  // namespace
+
+struct SdlMixerBackend::Impl {
+  struct Voice {
+    int channel = -1;
+    double length = 0;
+    bool loop = false;
+  };
+
+  bool tried = false;
+  bool open = false;
+  bool hintSet = false;
+  bool warnedFull = false;
+  std::string driver;
+  int rate = 0;
+  int bytesPerFrame = 0;
+  int allocated = 0;
+  std::unordered_map<std::string, Mix_Chunk*> chunks;  // by file path
+  std::unordered_map<BackendVoice, Voice> voices;
+  std::vector<BackendVoice> owner = std::vector<BackendVoice>(kMaxChannels, 0);  // last voice started per channel
+  std::unique_ptr<std::atomic<long long>[]> bytes = std::make_unique<std::atomic<long long>[]>(kMaxChannels);
+  std::unique_ptr<HeadlessAudioBackend> silent;  // stands in when no driver at all works
+  BackendVoice nextVoice = 1;
+
+  static bool TryOpen(std::string& error) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      error = SDL_GetError();
+      return false;
+    }
+    if (Mix_OpenAudio(kOutputRate, MIX_DEFAULT_FORMAT, kOutputChannels, kChunkFrames) != 0) {
+      error = Mix_GetError();
+      SDL_QuitSubSystem(SDL_INIT_AUDIO);
+      return false;
+    }
+    return true;
+  }
+
+  bool Open() {
+    tried = true;
+    std::string error;
+    if (!TryOpen(error)) {
+      // With no sound device (a server, a container, a muted CI box) SDL does not fall back by
+      // itself: ask for the dummy driver, which takes the samples and drops them in real time.
+      Log::Warning("audio: no sound device (" + error + "); going on silently on the dummy driver");
+      SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+      hintSet = true;
+      if (!TryOpen(error)) {
+        Log::Error("audio: even the dummy driver failed (" + error + "); sounds are only timed");
+        silent = std::make_unique<HeadlessAudioBackend>();
+        return false;
+      }
+    }
+    open = true;
+    const char* d = SDL_GetCurrentAudioDriver();
+    driver = d ? d : "";
+    Uint16 format = 0;
+    int channels = 0;
+    Mix_QuerySpec(&rate, &format, &channels);
+    bytesPerFrame = static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8) * channels;
+    allocated = Mix_AllocateChannels(kInitialChannels);
+    Log::Info("audio: mixer open on the '" + driver + "' driver, " + std::to_string(rate) + " Hz, " +
+              std::to_string(channels) + " channels");
+    return true;
+  }
+
+  void Close() {
+    if (open) {
+      Mix_HaltChannel(-1);
+      for (auto& [path, chunk] : chunks) Mix_FreeChunk(chunk);
+      chunks.clear();
+      Mix_CloseAudio();
+      SDL_QuitSubSystem(SDL_INIT_AUDIO);
+      open = false;
+    }
+    // The next engine tries the real device again.
+    if (hintSet) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    hintSet = false;
+  }
+
+  Mix_Chunk* ChunkFor(const AudioClip& clip, std::string& error) {
+    auto it = chunks.find(clip.filePath());
+    if (it != chunks.end()) return it->second;
+    Mix_Chunk* chunk = Mix_LoadWAV(clip.filePath().c_str());
+    if (!chunk) {
+      error = Mix_GetError();
+      return nullptr;
+    }
+    chunks.emplace(clip.filePath(), chunk);
+    return chunk;
+  }
+
+  double Seconds(const Mix_Chunk* chunk) const {
+    return bytesPerFrame > 0 && rate > 0 ? static_cast<double>(chunk->alen) / bytesPerFrame / rate : 0.0;
+  }
+
+  int FreeChannel() {
+    for (;;) {
+      for (int ch = 0; ch < allocated; ++ch)
+        if (!Mix_Playing(ch)) return ch;  // a paused channel counts as playing
+      if (allocated >= kMaxChannels) return -1;
+      allocated = Mix_AllocateChannels(std::min(allocated * 2, kMaxChannels));
+    }
+  }
+
+  // The voice's channel while it is still that voice's, else -1 (it ended and the channel went
+  // to another sound).
+  int ChannelOf(BackendVoice voice) const {
+    auto it = voices.find(voice);
+    if (it == voices.end()) return -1;
+    int ch = it->second.channel;
+    return owner[static_cast<size_t>(ch)] == voice ? ch : -1;
+  }
+
+  void Prune() {
+    for (auto it = voices.begin(); it != voices.end();) {
+      int ch = it->second.channel;
+      if (owner[static_cast<size_t>(ch)] != it->first || !Mix_Playing(ch))
+        it = voices.erase(it);
+      else
+        ++it;
+    }
+  }
+};
+
+SdlMixerBackend::SdlMixerBackend() : impl_(std::make_unique<Impl>()) {}
+
+SdlMixerBackend::~SdlMixerBackend() { impl_->Close(); }
+
+bool SdlMixerBackend::EnsureOpen() {
+  if (!impl_->tried) impl_->Open();
+  return impl_->open;
+}
+
+bool SdlMixerBackend::deviceOpen() const { return impl_->open; }
+const std::string& SdlMixerBackend::driverName() const { return impl_->driver; }
+int SdlMixerBackend::outputRate() const { return impl_->open ? impl_->rate : 0; }
+
+DecodeResult SdlMixerBackend::Decode(const AudioClip& clip, double& seconds, std::string& error) {
+  if (!EnsureOpen()) return DecodeResult::NotDecoding;
+  Mix_Chunk* chunk = impl_->ChunkFor(clip, error);
+  if (!chunk) return DecodeResult::Failed;
+  seconds = impl_->Seconds(chunk);
+  return DecodeResult::Decoded;
+}
+
+BackendVoice SdlMixerBackend::Start(const VoiceStart& start) {
+  if (!start.clip) return 0;
+  if (!EnsureOpen()) return impl_->silent ? impl_->silent->Start(start) : 0;
+  std::string error;
+  Mix_Chunk* chunk = impl_->ChunkFor(*start.clip, error);
+  if (!chunk) {
+    Log::Warning("audio: cannot play '" + start.clip->path() + "': " + error);
+    return 0;
+  }
+  impl_->Prune();
+  int ch = impl_->FreeChannel();
+  if (ch < 0) {
+    if (!impl_->warnedFull) Log::Warning("audio: all " + std::to_string(kMaxChannels) + " channels busy; dropping sounds");
+    impl_->warnedFull = true;
+    return 0;
+  }
+  // The channel is idle, so the audio thread does not touch its counter or effects while we set
+  // them up; the effect goes away by itself when the channel stops.
+  impl_->bytes[ch].store(0, std::memory_order_relaxed);
+  Mix_Volume(ch, ToMixVolume(start.gain));
+  Mix_RegisterEffect(ch, CountBytes, nullptr, &impl_->bytes[ch]);
+  if (Mix_PlayChannel(ch, chunk, start.loop ? -1 : 0) < 0) {
+    Mix_UnregisterEffect(ch, CountBytes);
+    Log::Warning("audio: cannot play '" + start.clip->path() + "': " + Mix_GetError());
+    return 0;
+  }
+  BackendVoice id = impl_->nextVoice++;
+  impl_->voices[id] = Impl::Voice{ch, impl_->Seconds(chunk), start.loop};
+  impl_->owner[static_cast<size_t>(ch)] = id;
+  return id;
+}
+
+void SdlMixerBackend::Stop(BackendVoice voice) {
+  if (impl_->silent) return impl_->silent->Stop(voice);
+  int ch = impl_->ChannelOf(voice);
+  if (ch >= 0) Mix_HaltChannel(ch);
+  impl_->voices.erase(voice);
+}
+
+void SdlMixerBackend::SetPaused(BackendVoice voice, bool paused) {
+  if (impl_->silent) return impl_->silent->SetPaused(voice, paused);
+  int ch = impl_->ChannelOf(voice);
+  if (ch < 0) return;
+  if (paused)
+    Mix_Pause(ch);
+  else
+    Mix_Resume(ch);
+}
+
+void SdlMixerBackend::SetGain(BackendVoice voice, float gain) {
+  if (impl_->silent) return impl_->silent->SetGain(voice, gain);
+  int ch = impl_->ChannelOf(voice);
+  if (ch >= 0) Mix_Volume(ch, ToMixVolume(gain));
+}
+
+float SdlMixerBackend::Gain(BackendVoice voice) const {
+  if (impl_->silent) return impl_->silent->Gain(voice);
+  int ch = impl_->ChannelOf(voice);
+  return ch >= 0 ? static_cast<float>(Mix_Volume(ch, -1)) / MIX_MAX_VOLUME : 0.0f;
+}
+
+bool SdlMixerBackend::IsPlaying(BackendVoice voice) const {
+  if (impl_->silent) return impl_->silent->IsPlaying(voice);
+  int ch = impl_->ChannelOf(voice);
+  return ch >= 0 && Mix_Playing(ch);
+}
+
+double SdlMixerBackend::Position(BackendVoice voice) const {
+  if (impl_->silent) return impl_->silent->Position(voice);
+  int ch = impl_->ChannelOf(voice);
+  if (ch < 0 || !Mix_Playing(ch) || impl_->bytesPerFrame <= 0 || impl_->rate <= 0) return 0;
+  const Impl::Voice& v = impl_->voices.at(voice);
+  double played = static_cast<double>(impl_->bytes[ch].load(std::memory_order_relaxed)) / impl_->bytesPerFrame / impl_->rate;
+  if (v.loop) return v.length > 0 ? std::fmod(played, v.length) : 0;
+  return std::min(played, v.length);
+}
+
+void SdlMixerBackend::StopAll() {
+  if (impl_->silent) return impl_->silent->StopAll();
+  if (impl_->open) Mix_HaltChannel(-1);
+  impl_->voices.clear();
+}
+
+}  // namespace engine::audio

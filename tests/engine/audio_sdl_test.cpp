@@ -1,0 +1,105 @@
+// The SDL_mixer backend on a machine without speakers: it opens on SDL's dummy driver (asked for
+// directly, or fallen back to when the asked-for driver does not work), decodes clips, plays
+// them and takes mute and volume on playing channels, without crashing.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "audio/AudioClip.h"
+#include "audio/AudioListener.h"
+#include "audio/AudioRecorder.h"
+#include "audio/AudioService.h"
+#include "audio/AudioSource.h"
+#include "audio/SdlMixerBackend.h"
+#include "engine/audio_test_util.h"
+
+namespace {
+
+using engine::AudioClip;
+using engine::AudioSource;
+namespace Recorder = engine::AudioRecorder;
+
+/// Sets SDL_AUDIODRIVER for the test and puts the old value back afterwards.
+class DriverEnv {
+ public:
+  explicit DriverEnv(const char* driver) {
+    if (const char* old = std::getenv("SDL_AUDIODRIVER")) old_ = old;
+    ::setenv("SDL_AUDIODRIVER", driver, 1);
+  }
+  ~DriverEnv() {
+    if (old_)
+      ::setenv("SDL_AUDIODRIVER", old_->c_str(), 1);
+    else
+      ::unsetenv("SDL_AUDIODRIVER");
+  }
+
+ private:
+  std::optional<std::string> old_;
+};
+
+engine::audio::SdlMixerBackend* Mixer() {
+  return dynamic_cast<engine::audio::SdlMixerBackend*>(&engine::audio::AudioService::Get().backend());
+}
+
+class AudioSdlBackend : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(AudioSdlBackend, OpensOnTheDummyDriverAndPlaysAClip) {
+  DriverEnv env(GetParam());
+  audio_test::AudioWorld w(engine::audio::Backend::Sdl);
+  ASSERT_EQ(engine::audio::CurrentBackend(), engine::audio::Backend::Sdl);
+  ASSERT_TRUE(Mixer());
+  w.WriteClip("Sounds/music", 2.0);
+
+  auto clip = engine::Resources::Load<AudioClip>("Sounds/music");  // first use: the device opens
+  ASSERT_TRUE(Mixer()->deviceOpen());
+  EXPECT_EQ(Mixer()->driverName(), "dummy");
+  bool fellBack = false;
+  for (auto& m : w.log.warnings) fellBack |= m.find("no sound device") != std::string::npos;
+  EXPECT_EQ(fellBack, std::string(GetParam()) != "dummy");
+  ASSERT_FALSE(clip->isEmpty);
+  // Decoded (and resampled to the mixer's rate): the length stays 2 s to within a frame or two.
+  EXPECT_NEAR(clip->length(), 2.0f, 1e-3f);
+
+  engine::GameObject* go = engine::CreateObject("BackMusic");
+  auto* s = go->AddComponent<AudioSource>();
+  s->SetClip(clip);
+  s->loop = true;
+  s->Play();
+  s->PlayOneShot(clip, 0.5f);
+  EXPECT_TRUE(s->isPlaying());
+  EXPECT_GE(s->time(), 0.0f);
+  EXPECT_LE(s->time(), clip->length());
+  EXPECT_EQ(Recorder::Playing().size(), 2u);
+
+  // Mute and volume land on the mixer's channels at once (read back from SDL_mixer).
+  s->SetMute(true);
+  for (auto& p : Recorder::Playing()) EXPECT_EQ(p.volume, 0.0f) << p.path;
+  s->SetMute(false);
+  engine::AudioListener::SetVolume(0.5f);
+  auto now = Recorder::Playing();
+  ASSERT_EQ(now.size(), 2u);
+  EXPECT_NEAR(now[0].volume, 0.5f, 1.0f / 128);
+  EXPECT_NEAR(now[1].volume, 0.25f, 1.0f / 128);
+
+  w.Frames(3);
+  s->Pause();
+  EXPECT_FALSE(s->isPlaying());
+  s->UnPause();
+  EXPECT_TRUE(s->isPlaying());
+  s->Stop();
+  EXPECT_FALSE(s->isPlaying());
+  EXPECT_TRUE(Recorder::Playing().empty());
+  // The real mixer keeps no record; only the headless backend does.
+  EXPECT_FALSE(Recorder::IsRecording());
+  EXPECT_TRUE(w.log.errors.empty());
+}
+
+// "dummy" is asked for directly; "no-such-driver" cannot open, so the backend falls back to dummy.
+INSTANTIATE_TEST_SUITE_P(Drivers, AudioSdlBackend, ::testing::Values("dummy", "no-such-driver"),
+                         [](const ::testing::TestParamInfo<const char*>& i) {
+                           return std::string(i.param) == "dummy" ? std::string("Dummy") : std::string("FallsBackToDummy");
+                         });
+
+}  // namespace
