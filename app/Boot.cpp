@@ -8,7 +8,6 @@
 #include "Script.h"
 #include "audio/AudioBackend.h"
 #include "audio/AudioClip.h"
-#include "audio/AudioService.h"
 #include "backends/WindowRunner.h"
 #include "core/Engine.h"
 #include "core/Log.h"
@@ -19,6 +18,7 @@
 #include "platform/Settings.h"
 #include "platform/SqliteSettingsStore.h"
 #include "render/RenderResources.h"
+#include "ui/UiSystem.h"
 #include "scenes/Scenes.h"
 #include "state/App.h"
 
@@ -55,8 +55,9 @@ bool StartEngine(const BootConfig& config) {
   std::string assets = o.assets.empty() ? DefaultAssetDir(nullptr) : o.assets;
   engine::Resources::SetRoot(assets + "/res");
   engine::RegisterRenderResources();
+  engine::ui::Install();
   engine::AudioClip::RegisterLoader();
-  engine::AudioService::Get().Use(o.headless ? engine::Backend::Headless : engine::Backend::Sdl);
+  engine::audio::UseBackend(o.headless ? engine::audio::Backend::Headless : engine::audio::Backend::Sdl);
 
   engine::Settings::Install(std::make_unique<engine::SqliteSettingsStore>(engine::DataDir::FilePath("settings.db")));
   // The language is chosen at start-up from the system unless the player asked for one.

@@ -32,13 +32,15 @@ std::suspend_always Routine::promise_type::await_transform(NextFrame) {
 
 std::suspend_always Routine::promise_type::await_transform(WaitUntil w) {
   wait = Wait::Until;
-  condition = std::move(w.condition);
+  condition = std::move(*w.condition);
+  delete w.condition;
   return {};
 }
 
 std::suspend_always Routine::promise_type::await_transform(WaitWhile w) {
   wait = Wait::While;
-  condition = std::move(w.condition);
+  condition = std::move(*w.condition);
+  delete w.condition;
   return {};
 }
 

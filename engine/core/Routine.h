@@ -6,14 +6,29 @@
 #include <coroutine>
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 namespace engine {
 
 struct WaitForSeconds { float seconds; };
 struct WaitForSecondsRealtime { float seconds; };
 struct NextFrame {};
-struct WaitUntil { std::function<bool()> condition; };
-struct WaitWhile { std::function<bool()> condition; };
+// GCC 12 destroys the temporaries of a co_await expression twice when a suspended routine is
+// destroyed. So these awaitables are trivially destructible (the condition is handed over to the
+// routine when awaited), and a condition may capture only trivially destructible values: `this`,
+// pointers, numbers — never a shared_ptr or a string. Construct them only inside a co_await.
+struct WaitUntil {
+  template <class F> WaitUntil(F f) : condition(new std::function<bool()>(std::move(f))) {
+    static_assert(std::is_trivially_destructible_v<F>, "capture only this, pointers and numbers");
+  }
+  std::function<bool()>* condition;
+};
+struct WaitWhile {
+  template <class F> WaitWhile(F f) : condition(new std::function<bool()>(std::move(f))) {
+    static_assert(std::is_trivially_destructible_v<F>, "capture only this, pointers and numbers");
+  }
+  std::function<bool()>* condition;
+};
 
 class Routine {
  public:

@@ -41,8 +41,7 @@ void Loading::Start() {
 engine::Routine Loading::LoadingRoutine() {
   operation = engine::SceneManager::LoadSceneAsync(Globe::nextSceneName);
   operation->allowSceneActivation = false;
-  auto op = operation;
-  co_await engine::WaitUntil{[op] { return op->isDone; }};
+  co_await engine::WaitUntil{[this] { return operation->isDone; }};
 }
 
 void Loading::Update() {

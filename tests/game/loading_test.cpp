@@ -26,11 +26,14 @@ TEST_F(GameRun, FirstLoadingShowsTheLogoFadingInWithProgress) {
   EXPECT_TRUE(app().loadingMain);
   EXPECT_TRUE(loading->load0->activeSelf());
   EXPECT_FALSE(loading->load1->activeSelf());
+  // The logo as drawn at the end of every frame, until the loading screen has gone.
   std::vector<float> alphas;
-  for (int i = 0; i < 60 && CurrentLoading(); ++i) {
-    alphas.push_back(CurrentLoading()->logo->color.a);
-    Frames(1);
-  }
+  engine::Ref<engine::Image> logo = loading->logo;
+  int hook = engine::Engine::Get().AddHook(engine::Hook::Render, [&] {
+    if (logo) alphas.push_back(logo->color.a);
+  });
+  for (int i = 0; i < 60 && CurrentLoading(); ++i) Frames(1);
+  engine::Engine::Get().RemoveHook(hook);
   ASSERT_GE(alphas.size(), 2u);
   EXPECT_LT(alphas.front(), 0.5f);
   for (size_t i = 1; i < alphas.size(); ++i) EXPECT_GE(alphas[i], alphas[i - 1]) << "the logo only fades in";
@@ -49,10 +52,12 @@ TEST_F(GameRun, LaterLoadingsCountToNinetyThenShowAHundred) {
   EXPECT_FALSE(loading->load0->activeSelf());
   EXPECT_TRUE(loading->load1->activeSelf());
   std::vector<std::string> shown;
-  for (int i = 0; i < 60 && CurrentLoading(); ++i) {
-    shown.push_back(CurrentLoading()->loadingText->text);
-    Frames(1);
-  }
+  engine::Ref<engine::Text> text = loading->loadingText;
+  int hook = engine::Engine::Get().AddHook(engine::Hook::Render, [&] {
+    if (text) shown.push_back(text->text);
+  });
+  for (int i = 0; i < 60 && CurrentLoading(); ++i) Frames(1);
+  engine::Engine::Get().RemoveHook(hook);
   ASSERT_FALSE(shown.empty());
   EXPECT_EQ(shown.back(), "100%");
   for (size_t i = 0; i + 1 < shown.size(); ++i) {

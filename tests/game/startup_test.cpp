@@ -5,6 +5,7 @@
 #include "GameFixture.h"
 #include "core/Fields.h"
 #include "platform/Settings.h"
+#include "platform/SqliteSettingsStore.h"
 #include "state/DinoTable.h"
 #include "state/GameDataManager.h"
 #include "state/Globe.h"

@@ -1,0 +1,279 @@
+// Lettering: Chinese and English text becomes glyph quads from the font atlas, wraps and aligns
+// in its rectangle, and a steady screen reuses the atlas without growing it or allocating.
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "engine/ui_test_util.h"
+#include "render/Texture.h"
+#include "ui/Font.h"
+#include "ui/Text.h"
+
+// Counts heap allocations while g_countAllocations is set (the steady-screen test below).
+namespace {
+std::atomic<long> g_allocations{0};
+std::atomic<bool> g_countAllocations{false};
+}  // namespace
+
+void* operator new(std::size_t size) {
+  if (g_countAllocations.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  if (g_countAllocations.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
+  return std::malloc(size ? size : 1);
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+
+namespace {
+
+using namespace engine;
+using engine::ui::CurrentDrawList;
+using engine::ui::UiDrawList;
+
+Rect GlyphBounds(const UiDrawList& list) {
+  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+  for (const auto& v : list.vertices) {
+    x0 = std::min(x0, v.position.x);
+    y0 = std::min(y0, v.position.y);
+    x1 = std::max(x1, v.position.x);
+    y1 = std::max(y1, v.position.y);
+  }
+  return Rect{x0, y0, x1 - x0, y1 - y0};
+}
+
+class TextTest : public dino_test::UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    canvas = MakeCanvas();
+  }
+  Text* MakeText(const std::string& s, Vector2 centre, Vector2 size) {
+    dino_test::RectLayout layout;
+    layout.anchorMin = layout.anchorMax = Vector2(0.0f);
+    layout.anchoredPosition = centre;
+    layout.sizeDelta = size;
+    Text* t = MakeRect("text", canvas->transform(), layout)->gameObject().AddComponent<Text>();
+    t->text = s;
+    return t;
+  }
+  static ui::Font& TheFont() { return ui::UiSystem::Get().font(); }
+  Canvas* canvas = nullptr;
+};
+
+TEST_F(TextTest, ChineseAndEnglishBecomeGlyphQuadsFromTheAtlas) {
+  ASSERT_TRUE(TheFont().valid()) << "WQY Micro Hei is installed by install-deps";
+  Text* t = MakeText("恐龙工坊 Dino", Vector2(540, 960), Vector2(800, 100));
+  t->alignment = TextAnchor::MiddleCenter;
+  Frame();
+  EXPECT_EQ(t->glyphCount(), 8) << "the space has no glyph";
+  EXPECT_EQ(t->lineCount(), 1);
+  const UiDrawList& list = CurrentDrawList();
+  ASSERT_EQ(list.commands.size(), 1u);
+  EXPECT_EQ(list.commands[0].texture, TheFont().atlas().get());
+  ASSERT_EQ(list.triangleCount(), 16);
+  for (size_t q = 0; q < list.vertices.size(); q += 4) {
+    float w = list.vertices[q + 2].position.x - list.vertices[q].position.x;
+    float h = list.vertices[q + 2].position.y - list.vertices[q].position.y;
+    EXPECT_GT(w, 0) << "glyph " << q / 4;
+    EXPECT_GT(h, 0) << "glyph " << q / 4;
+    EXPECT_GT(list.vertices[q + 2].uv.x, list.vertices[q].uv.x);
+  }
+  // Chinese characters are about one em wide: four of them at 40 units are near 160 wide.
+  Rect b = GlyphBounds(list);
+  EXPECT_NEAR(b.x + b.width / 2, 540, 8) << "centred";
+  EXPECT_NEAR(b.y + b.height / 2, 960, 12) << "centred";
+  EXPECT_GT(b.width, 160 + 60);
+  EXPECT_LT(b.width, 160 + 140);
+  EXPECT_NEAR(t->renderedSize().x, b.width, 12);
+
+  // The atlas holds coverage in alpha: the glyphs' texels are not all empty.
+  const Texture& atlas = *TheFont().atlas();
+  int inked = 0;
+  for (size_t i = 3; i < atlas.rgba.size(); i += 4) inked += atlas.rgba[i] > 128;
+  EXPECT_GT(inked, 500);
+}
+
+TEST_F(TextTest, LongTextWrapsAtSpacesAndBetweenChineseCharacters) {
+  struct Case {
+    const char* name;
+    const char* text;
+    float width;
+    int lines;
+  };
+  const Case cases[] = {
+      {"Chinese breaks between characters", "我们一起来造恐龙", 130, 3},
+      {"English breaks at spaces", "build a robot dino", 150, 3},
+      {"a word wider than the line is cut", "dinosaurdinosaur", 120, 3},
+      {"explicit new lines", "一\n二\n三", 800, 3},
+      {"fits on one line", "Go!", 800, 1},
+  };
+  for (const Case& c : cases) {
+    Text* t = MakeText(c.text, Vector2(540, 960), Vector2(c.width, 400));
+    Frame();
+    EXPECT_EQ(t->lineCount(), c.lines) << c.name;
+    EXPECT_LE(t->renderedSize().x, c.width + 0.5f) << c.name;
+    // Without wrapping only new lines break.
+    t->horizontalOverflow = HorizontalWrapMode::Overflow;
+    Frame();
+    EXPECT_EQ(t->lineCount(), c.name == std::string("explicit new lines") ? 3 : 1) << c.name;
+    Destroy(&t->gameObject());
+    Frame();
+  }
+}
+
+TEST_F(TextTest, AlignmentPlacesTheBlockInTheRectangle) {
+  Text* t = MakeText("恐龙\n恐龙", Vector2(540, 960), Vector2(600, 400));  // rect 240 … 840, 760 … 1160
+  struct Case {
+    TextAnchor anchor;
+    float left, right, top, bottom;  // -1 = not checked
+  };
+  const Case cases[] = {
+      {TextAnchor::UpperLeft, 240, -1, 1160, -1},
+      {TextAnchor::UpperRight, -1, 840, 1160, -1},
+      {TextAnchor::LowerLeft, 240, -1, -1, 760},
+      {TextAnchor::LowerCenter, -1, -1, -1, 760},
+  };
+  for (const Case& c : cases) {
+    t->alignment = c.anchor;
+    Frame();
+    Rect b = GlyphBounds(CurrentDrawList());
+    const float tol = 14;  // side bearings and the font's ascender / descender
+    if (c.left >= 0) {
+      EXPECT_NEAR(b.x, c.left, tol) << static_cast<int>(c.anchor);
+    }
+    if (c.right >= 0) {
+      EXPECT_NEAR(b.x + b.width, c.right, tol) << static_cast<int>(c.anchor);
+    }
+    if (c.top >= 0) {
+      EXPECT_NEAR(b.y + b.height, c.top, tol) << static_cast<int>(c.anchor);
+    }
+    if (c.bottom >= 0) {
+      EXPECT_NEAR(b.y, c.bottom, tol) << static_cast<int>(c.anchor);
+    }
+    EXPECT_GE(b.x, 240 - 1);
+    EXPECT_LE(b.x + b.width, 840 + 1);
+  }
+  // Truncate drops the lines that do not fit.
+  t->verticalOverflow = VerticalWrapMode::Truncate;
+  t->rectTransform()->sizeDelta = Vector2(600, 60);
+  Frame();
+  EXPECT_EQ(t->lineCount(), 1);
+  EXPECT_EQ(t->glyphCount(), 2);
+}
+
+TEST_F(TextTest, BoldAndOutlineLettering) {
+  Text* t = MakeText("OK", Vector2(540, 960), Vector2(600, 200));
+  t->fontSize = 80;
+  Frame();
+  const UiDrawList& list = CurrentDrawList();
+  float plainWidth = GlyphBounds(list).width;
+  t->bold = true;
+  Frame();
+  EXPECT_GT(GlyphBounds(list).width, plainWidth) << "thickened outlines";
+
+  t->outline = true;
+  t->color = Color(1, 1, 1, 0.5f);
+  Frame();
+  EXPECT_EQ(t->glyphCount(), 2);
+  ASSERT_EQ(list.triangleCount(), 8) << "a rim and a face per letter";
+  // Rims first (behind), in the outline colour at the text's alpha; faces after.
+  EXPECT_EQ(list.vertices[0].color, Color(t->outlineColor.r, t->outlineColor.g, t->outlineColor.b, 0.5f));
+  EXPECT_EQ(list.vertices[12].color, t->color);
+  float rimWidth = list.vertices[2].position.x - list.vertices[0].position.x;
+  float faceWidth = list.vertices[10].position.x - list.vertices[8].position.x;
+  EXPECT_NEAR(rimWidth - faceWidth, 2 * t->outlineWidth, 2.5f);
+}
+
+TEST_F(TextTest, GlyphsFollowTheScreenSize) {
+  Text* t = MakeText("恐", Vector2(540, 960), Vector2(400, 400));
+  t->fontSize = 100;
+  Frame();
+  float designHeight = GlyphBounds(CurrentDrawList()).height;
+  Screen::SetSize(540, 960);
+  Frame();
+  float halfHeight = GlyphBounds(CurrentDrawList()).height;
+  EXPECT_NEAR(halfHeight / designHeight, 0.5f, 0.03f) << "rendered at 50 px, not scaled down from 100";
+}
+
+TEST_F(TextTest, SteadyTextReusesTheAtlasAndAllocatesNothing) {
+  Text* a = MakeText("金币 12345", Vector2(300, 300), Vector2(500, 100));
+  Text* b = MakeText("恐龙 Dino", Vector2(300, 600), Vector2(500, 100));
+  b->outline = true;
+  b->bold = true;
+  Frame();
+  const Texture& atlas = *TheFont().atlas();
+  int version = atlas.version, glyphs = TheFont().glyphCount();
+  for (int i = 0; i < 10; ++i) Frame();
+  EXPECT_EQ(atlas.version, version);
+  EXPECT_EQ(TheFont().glyphCount(), glyphs);
+
+  // The same characters in another order need nothing new.
+  a->text = "54321 币金";
+  Frame();
+  EXPECT_EQ(atlas.version, version);
+  EXPECT_EQ(TheFont().glyphCount(), glyphs);
+  EXPECT_EQ(a->glyphCount(), 7);
+
+  // A frame's layout and draw list for an unchanged screen take no heap memory.
+  ui::UiSystem& system = ui::UiSystem::Get();
+  system.BuildDrawList();
+  g_allocations = 0;
+  g_countAllocations = true;
+  for (int i = 0; i < 5; ++i) {
+    system.Layout();
+    system.BuildDrawList();
+  }
+  g_countAllocations = false;
+  EXPECT_EQ(g_allocations.load(), 0);
+
+  // A new character is rendered once.
+  a->text = "龙";
+  Frame();
+  EXPECT_GT(atlas.version, version);
+  EXPECT_EQ(TheFont().glyphCount(), glyphs + 1);
+}
+
+TEST_F(TextTest, FullAtlasGrowsAndKeepsItsGlyphs) {
+  ui::Font& font = TheFont();
+  const ui::Glyph first = font.GetGlyph(U'恐', 64, false);
+  const Texture& atlas = *font.atlas();
+  auto texel = [&](int x, int y) { return atlas.rgba[(static_cast<size_t>(y) * atlas.width + x) * 4 + 3]; };
+  std::vector<uint8_t> before;
+  for (int y = 0; y < first.height; ++y)
+    for (int x = 0; x < first.width; ++x) before.push_back(texel(first.atlasX + x, first.atlasY + y));
+  int startWidth = atlas.width, startHeight = atlas.height;
+  for (char32_t c = 0x4E00; c < 0x4E00 + 400; ++c) font.GetGlyph(c, 64, false);
+  EXPECT_GT(atlas.width * atlas.height, startWidth * startHeight);
+  EXPECT_EQ(font.generation(), 0) << "grown, not emptied";
+  const ui::Glyph again = font.GetGlyph(U'恐', 64, false);
+  EXPECT_EQ(again.atlasX, first.atlasX);
+  EXPECT_EQ(again.atlasY, first.atlasY);
+  std::vector<uint8_t> after;
+  for (int y = 0; y < first.height; ++y)
+    for (int x = 0; x < first.width; ++x) after.push_back(texel(first.atlasX + x, first.atlasY + y));
+  EXPECT_EQ(after, before);
+}
+
+TEST_F(TextTest, BrokenTextAndAMissingFontDoNotBreakTheScreen) {
+  Text* t = MakeText(std::string("\xff\xfe" "AB\xe6\x81", 6), Vector2(540, 960), Vector2(600, 100));
+  Frame();
+  EXPECT_GE(t->glyphCount(), 2) << "A and B survive the broken bytes around them";
+
+  EXPECT_EQ(ui::Font::DefaultPaths().front(), Resources::Root() + "/../fonts/wqy-microhei.ttc");
+  std::vector<std::string> errors;
+  int id = Log::AddListener([&](const std::string& m, const std::string&, LogType type) {
+    if (type == LogType::Error) errors.push_back(m);
+  });
+  ui::Font missing("/nonexistent/font.ttc");
+  Log::RemoveListener(id);
+  EXPECT_FALSE(missing.valid());
+  EXPECT_EQ(errors.size(), 1u);
+  EXPECT_GT(missing.GetGlyph(U'A', 40, false).advance, 0) << "blank but still spaced";
+  EXPECT_GT(missing.Metrics(40).lineHeight, 0);
+}
+
+}  // namespace
