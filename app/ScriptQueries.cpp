@@ -6,6 +6,7 @@
 #include "audio/AudioRecorder.h"
 #include "core/Engine.h"
 #include "core/Scene.h"
+#include "platform/PlatformScript.h"
 #include "platform/Settings.h"
 #include "render/Camera.h"
 #include "ui/RectTransform.h"
@@ -62,6 +63,20 @@ void AddScriptQueries(Script& script) {
       return s == active ? "active" : "loaded";
     }
     return "unloaded";
+  });
+  script.AddQuery("ads", [](const std::string&) -> std::optional<std::string> { return Join(engine::PlatformScript::TakeAdLog()); });
+  script.AddQuery("market", [](const std::string&) -> std::optional<std::string> {
+    return Join(engine::PlatformScript::TakeStoreRequests());
+  });
+  script.AddAction("ad", [](const std::vector<std::string>& args) -> std::string {
+    std::string error;
+    if (args.size() != 1) return "ad complete|skip|fail-load|fail-show|no-fill";
+    return engine::PlatformScript::QueueAdOutcome(args[0], &error) ? "" : error;
+  });
+  script.AddAction("dialog", [](const std::vector<std::string>& args) -> std::string {
+    std::string error;
+    if (args.size() != 1) return "dialog confirm|cancel";
+    return engine::PlatformScript::AnswerDialog(args[0], &error) ? "" : error;
   });
   // What the player heard since the last check: muted or silent plays do not count.
   auto soundMark = std::make_shared<int>(engine::AudioRecorder::Mark());

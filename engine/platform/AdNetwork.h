@@ -12,7 +12,10 @@
 //   with a card for a made-up product and a countdown. A rewarded ad reports its reward when the
 //   countdown ends; it can be closed earlier without it. An interstitial or app-open ad can be
 //   closed once two seconds have passed. While the card is up, the pump takes all input away
-//   from the game (it clears the frame's input state after reading the card's own close press).
+//   from the game: it reads the card's own close press (or the back key), then clears the
+//   frame's input state with Input::Reset (keeping touchSupported). Held keys and buttons are
+//   forgotten, so their later release never reaches the game either. Anything queued into
+//   Input from a Hook::Input handler during such a frame is dropped too.
 // - The script queue: the automation tells the network what to do next. fail-load and no-fill
 //   are used by the next load; complete, skip and fail-show by the next show (in either
 //   presentation; a queued show outcome never puts a card up).
