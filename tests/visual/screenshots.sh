@@ -10,7 +10,7 @@ trap 'rm -rf "$data"' EXIT
 shoot() {  # name lang frames size
   local name=$1 lang=$2 frames=$3 size=$4
   rm -rf "$data"/*
-  xvfb-run -a -s "-screen 0 1280x2400x24" "$exe" --lang "$lang" --data-dir "$data" \
+  xvfb-run -a -s "-screen 0 1400x2800x24" "$exe" --lang "$lang" --data-dir "$data" \
     --window "$size" --frames "$frames" --screenshot "$out/$name.png" > "$out/$name.log" 2>&1 || {
       echo "window run for $name failed:"; cat "$out/$name.log"; return 1; }
   "$check" "$out/$name.png" "${size%x*}" "${size#*x}"
