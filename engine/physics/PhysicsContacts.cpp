@@ -1,0 +1,160 @@
+// Contact and trigger callbacks after each physics step. Pairs come from Bullet's narrow phase
+// (real contact points, not bounding boxes) and are compared with the pairs of the previous step:
+// new pairs get Enter, lasting ones Stay, ended ones Exit. Per step the calls go out as all
+// exits, then all enters, then all stays, each group in creation order of the colliders, to every
+// enabled component of both objects (and of the rigid body's object when a collider sits on a
+// child). A pair ends when the two part, when one is disabled or deactivated (Exit is still
+// sent), or when collisions between them are switched off; a destroyed collider's pairs end
+// without Exit, since there is nothing left to report.
+#include <functional>
+
+#include "core/Log.h"
+#include "physics/PhysicsWorld.h"
+
+namespace engine {
+
+Transform* Collision::transform() const { return gameObject ? &gameObject->transform : nullptr; }
+
+ContactPoint Collision::GetContact(int index) const {
+  if (!DINO_CHECK(index >= 0 && index < contactCount())) return {};
+  return contacts[static_cast<size_t>(index)];
+}
+
+namespace detail {
+
+namespace {
+
+enum class EventKind { Enter, Stay, Exit };
+
+struct PendingEvent {
+  EventKind kind;
+  ContactPair pair;
+};
+
+// Calls `fn` on every enabled component of the collider's object and of its body's object.
+// The lists are copied first: a callback may add, remove or destroy components.
+void Notify(Collider& self, const std::function<void(Component&)>& fn) {
+  GameObject* objects[2] = {&self.gameObject(), nullptr};
+  if (Rigidbody* rb = self.attachedRigidbody())
+    if (&rb->gameObject() != objects[0]) objects[1] = &rb->gameObject();
+  for (GameObject* g : objects) {
+    if (!g) continue;
+    std::vector<Ref<Component>> list;
+    list.reserve(g->components().size());
+    for (const auto& c : g->components()) list.emplace_back(c.get());
+    for (auto& ref : list)
+      if (Component* c = ref.get(); c && c->isActiveAndEnabled()) fn(*c);
+  }
+}
+
+Collision MakeCollision(const ContactPair& pair, Collider& self, Collider& other, bool selfIsA) {
+  Collision col;
+  col.collider = &other;
+  col.rigidbody = other.attachedRigidbody();
+  col.gameObject = &other.gameObject();
+  col.relativeVelocity = selfIsA ? pair.relativeVelocity : -pair.relativeVelocity;
+  col.contacts.reserve(pair.contacts.size());
+  for (ContactPoint cp : pair.contacts) {
+    if (!selfIsA) cp.normal = -cp.normal;
+    cp.thisCollider = &self;
+    cp.otherCollider = &other;
+    col.contacts.push_back(cp);
+  }
+  return col;
+}
+
+void Dispatch(const PendingEvent& e) {
+  for (int side = 0; side < 2; ++side) {
+    Collider* self = side == 0 ? e.pair.a.get() : e.pair.b.get();
+    Collider* other = side == 0 ? e.pair.b.get() : e.pair.a.get();
+    if (!self || !other) return;
+    if (e.pair.trigger) {
+      Notify(*self, [&](Component& c) {
+        switch (e.kind) {
+          case EventKind::Enter: c.OnTriggerEnter(*other); break;
+          case EventKind::Stay: c.OnTriggerStay(*other); break;
+          case EventKind::Exit: c.OnTriggerExit(*other); break;
+        }
+      });
+    } else {
+      Collision col = MakeCollision(e.pair, *self, *other, side == 0);
+      Notify(*self, [&](Component& c) {
+        switch (e.kind) {
+          case EventKind::Enter: c.OnCollisionEnter(col); break;
+          case EventKind::Stay: c.OnCollisionStay(col); break;
+          case EventKind::Exit: c.OnCollisionExit(col); break;
+        }
+      });
+    }
+  }
+}
+
+}  // namespace
+
+std::map<uint64_t, ContactPair> PhysicsWorld::CollectPairs() const {
+  std::map<uint64_t, ContactPair> out;
+  auto velocityOf = [](const Collider& c) {
+    Rigidbody* owner = c.record_ ? c.record_->signature.owner : nullptr;
+    return owner && owner->record_ ? owner->record_->stepStartVelocity : Vector3(0.0f);
+  };
+  int count = dispatcher_->getNumManifolds();
+  for (int i = 0; i < count; ++i) {
+    const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
+    auto* pa = static_cast<const Proxy*>(m->getBody0()->getUserPointer());
+    auto* pb = static_cast<const Proxy*>(m->getBody1()->getUserPointer());
+    if (!pa || !pb) continue;
+    for (int j = 0; j < m->getNumContacts(); ++j) {
+      const btManifoldPoint& pt = m->getContactPoint(j);
+      if (pt.getDistance() > kContactOffset) continue;
+      Collider* ca = ColliderOf(*pa, pt.m_index0);
+      Collider* cb = ColliderOf(*pb, pt.m_index1);
+      if (!ca || !cb || ca == cb) continue;
+      bool swapped = ca->id_ > cb->id_;
+      Collider* first = swapped ? cb : ca;
+      Collider* second = swapped ? ca : cb;
+      auto [it, inserted] = out.try_emplace(PairKey(ca->id_, cb->id_));
+      ContactPair& pair = it->second;
+      if (inserted) {
+        pair.a = first;
+        pair.b = second;
+        pair.trigger = first->isTrigger || second->isTrigger;
+        pair.relativeVelocity = velocityOf(*first) - velocityOf(*second);
+      }
+      ContactPoint cp;
+      cp.point = FromBt((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f);
+      Vector3 normal = FromBt(pt.m_normalWorldOnB);  // from body 1 towards body 0
+      cp.normal = swapped ? -normal : normal;
+      cp.separation = pt.getDistance();
+      pair.contacts.push_back(cp);
+    }
+  }
+  return out;
+}
+
+void PhysicsWorld::DeliverEvents() {
+  std::map<uint64_t, ContactPair> now = CollectPairs();
+  std::vector<PendingEvent> events;
+  for (auto& [key, old] : pairs_) {
+    auto it = now.find(key);
+    if (it == now.end() || it->second.trigger != old.trigger) {
+      PendingEvent e{EventKind::Exit, old};
+      e.pair.contacts.clear();
+      events.push_back(std::move(e));
+    }
+  }
+  for (auto& [key, pair] : now) {
+    auto it = pairs_.find(key);
+    if (it == pairs_.end() || it->second.trigger != pair.trigger) events.push_back({EventKind::Enter, pair});
+  }
+  for (auto& [key, pair] : now) {
+    auto it = pairs_.find(key);
+    if (it != pairs_.end() && it->second.trigger == pair.trigger) events.push_back({EventKind::Stay, pair});
+  }
+  // The new state is in place before any callback runs, so a callback that disables or destroys
+  // a collider is seen by the next step.
+  pairs_ = std::move(now);
+  for (const PendingEvent& e : events) Dispatch(e);
+}
+
+}  // namespace detail
+}  // namespace engine

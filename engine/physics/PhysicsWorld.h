@@ -1,0 +1,210 @@
+// Internal to engine/physics (it includes Bullet, which stays private to this library): the
+// per-engine physics world. It owns the Bullet world and mirrors the registered colliders and
+// rigid bodies into Bullet objects ("proxies"):
+//   - a Body proxy per rigid body: a btRigidBody whose compound shape holds the solid colliders
+//     on the body's object and below it;
+//   - a Static proxy per collider with no rigid body;
+//   - a Trigger proxy per trigger collider (riding with its rigid body, if it has one).
+// Every proxy's shape is a btCompoundShape with one child per collider, so that a pair of
+// colliders can be ignored child by child (Bullet's compound-compound child callback).
+#pragma once
+#include <btBulletDynamicsCommon.h>
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <unordered_set>
+#include <vector>
+
+#include "core/Math.h"
+#include "core/Ref.h"
+#include "physics/Collider.h"
+#include "physics/Collision.h"
+#include "physics/Physics.h"
+#include "physics/Rigidbody.h"
+
+namespace engine::detail {
+
+inline btVector3 ToBt(Vector3 v) { return btVector3(v.x, v.y, v.z); }
+inline Vector3 FromBt(const btVector3& v) { return Vector3(v.x(), v.y(), v.z()); }
+inline btQuaternion ToBt(Quaternion q) { return btQuaternion(q.x, q.y, q.z, q.w); }
+inline Quaternion FromBt(const btQuaternion& q) { return Quaternion(q.w(), q.x(), q.y(), q.z()); }
+
+/// Length of one physics step, seconds (the engine's fixed step).
+constexpr float kStepSeconds = 0.02f;
+/// Two colliders closer than this (metres) are in contact; the small positive slack keeps a
+/// resting contact from flickering on and off as the solver settles it.
+constexpr float kContactOffset = 0.01f;
+
+class PhysicsWorld;
+struct Proxy;
+
+enum class ProxyKind { Static, Trigger, Body };
+
+/// Everything that decides how a collider's shape is built and placed. When it changes, the
+/// proxy holding the shape is rebuilt.
+struct ShapeSignature {
+  ColliderKind kind = ColliderKind::Box;
+  bool trigger = false;
+  Rigidbody* owner = nullptr;
+  bool dynamicOwner = false;
+  std::array<float, 16> placement{};  // collider local -> proxy frame (unscaled), with scale
+  std::array<float, 4> rotation{};    // rotation part of `placement` (x, y, z, w)
+  Vector3 lossyScale{1.0f};
+  Vector3 center{0.0f};
+  std::array<float, 4> params{};  // size / radius, height, direction, convex or cell size
+  uint64_t dataVersion = 0;
+  bool operator==(const ShapeSignature&) const = default;
+};
+
+/// One collider's shape inside a proxy's compound; the Bullet shape's user pointer points here.
+struct ChildShape {
+  Collider* collider = nullptr;  // cleared as soon as the collider leaves the world
+  uint32_t colliderId = 0;
+  PhysicsWorld* world = nullptr;
+  std::unique_ptr<btCollisionShape> shape;
+  // Data that Bullet reads in place.
+  std::vector<float> heights;
+  std::vector<btScalar> vertices;
+  std::vector<int> indices;
+  std::unique_ptr<btTriangleIndexVertexArray> mesh;
+  float volume = 0;       // cubic metres, for the centre of mass
+  btTransform placement;  // in the proxy's frame, before the centre-of-mass shift
+};
+
+struct Proxy {
+  ProxyKind kind = ProxyKind::Static;
+  Rigidbody* body = nullptr;  // Body: its body; Trigger: the body it rides with, if any
+  Collider* own = nullptr;    // Static and Trigger: the one collider
+  std::vector<Collider*> members;  // Body: its solid colliders, by id
+  std::vector<std::unique_ptr<ChildShape>> children;  // index = compound child index
+  std::unique_ptr<btCompoundShape> compound;
+  std::unique_ptr<btCollisionObject> object;  // a btRigidBody for Body proxies
+  bool dirty = true;                 // children must be rebuilt
+  bool kinematic = false;            // Body: as it stands in the Bullet world
+  float mass = 0;                    // Body: as given to Bullet
+  bool hasPose = false;              // lastPosition / lastRotation are valid
+  Vector3 lastPosition{0.0f};        // the owner transform's pose when last synced
+  Quaternion lastRotation{1, 0, 0, 0};
+  Vector3 centerOfMass{0.0f};        // Body: in the body frame
+  btRigidBody* rigid() const { return static_cast<btRigidBody*>(object.get()); }
+};
+
+struct ColliderRecord {
+  Collider* collider = nullptr;
+  uint32_t id = 0;
+  Proxy* proxy = nullptr;  // where its shape lives
+  bool placed = false;
+  ShapeSignature signature;
+};
+
+struct BodyRecord {
+  Rigidbody* body = nullptr;
+  Proxy* proxy = nullptr;
+  Vector3 stepStartVelocity{0.0f};
+};
+
+/// Builds the Bullet shape of a collider as its signature describes it; nullptr when the
+/// collider has nothing to collide with (an empty mesh or height field).
+std::unique_ptr<ChildShape> BuildChildShape(const Collider& c, const ShapeSignature& s);
+
+/// A pair of colliders in contact (or overlapping, for triggers) after a step. `a` has the lower id.
+struct ContactPair {
+  Ref<Collider> a, b;
+  bool trigger = false;
+  std::vector<ContactPoint> contacts;  // normals point from b towards a
+  Vector3 relativeVelocity{0.0f};      // a minus b
+};
+
+class PhysicsWorld {
+ public:
+  PhysicsWorld();
+  ~PhysicsWorld();
+  PhysicsWorld(const PhysicsWorld&) = delete;
+  PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+  /// The world of the current engine (made on first use).
+  static PhysicsWorld& Current();
+  /// The world of the current engine if it has one.
+  static PhysicsWorld* Find();
+
+  // Component lifecycle.
+  void AddCollider(Collider& c);
+  void RemoveCollider(Collider& c);
+  void ForgetCollider(uint32_t id);  // destroyed: drop its pairs and ignore entries
+  void AddBody(Rigidbody& rb);
+  void RemoveBody(Rigidbody& rb);
+
+  /// One physics step (the engine's fixed step hook).
+  void Step();
+  /// Brings Bullet up to date with the components and transforms (before queries).
+  void Sync();
+
+  Vector3 gravity{0.0f, -9.81f, 0.0f};
+  bool queriesHitTriggers = true;
+
+  void SetIgnore(const Collider& a, const Collider& b, bool ignore);
+  bool IsIgnored(uint32_t a, uint32_t b) const;
+  bool IsIgnoredPair(const Collider& a, const Collider& b) const { return IsIgnored(a.id_, b.id_); }
+
+  // Queries (each syncs first). Results are sorted nearest first (ties by collider id).
+  std::vector<RaycastHit> RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
+                                     QueryTriggerInteraction triggers);
+  std::vector<Collider*> OverlapBox(Vector3 center, Vector3 halfExtents, Quaternion orientation, int layerMask,
+                                    QueryTriggerInteraction triggers);
+  std::vector<RaycastHit> BoxCastAll(Vector3 center, Vector3 halfExtents, Vector3 direction, Quaternion orientation,
+                                     float maxDistance, int layerMask, QueryTriggerInteraction triggers,
+                                     bool includeStartOverlaps);
+
+  /// Whether two proxies are worth a narrow-phase test (the dispatcher asks each step).
+  bool ProxiesInteract(const Proxy& a, const Proxy& b) const;
+  /// The collider behind a child index of a proxy (manifold points, ray and sweep results).
+  static Collider* ColliderOf(const Proxy& p, int childIndex);
+
+ private:
+  // Structure.
+  void Reconcile();
+  ShapeSignature SignatureOf(const Collider& c, Rigidbody* owner) const;
+  Rigidbody* OwnerOf(const Collider& c) const;
+  Proxy* CreateProxy(ProxyKind kind, Rigidbody* body, Collider* own);
+  void DestroyProxy(Proxy* p);
+  void Detach(ColliderRecord& r);
+  void Rebuild(Proxy& p);
+  void UpdateBodyMode(Proxy& p);
+  void UpdateMass(Proxy& p);
+  void PoseSync(bool forStep);
+  void SetObjectPose(Proxy& p, Vector3 position, Quaternion rotation, bool teleport);
+  // Stepping.
+  void ApplyBodyInputs();
+  void WriteBack();
+  std::map<uint64_t, ContactPair> CollectPairs() const;
+  void DeliverEvents();
+  // Queries.
+  bool Accepts(const Collider& c, int layerMask, QueryTriggerInteraction triggers) const;
+  float QueryLength(Vector3 origin, float maxDistance) const;
+  std::vector<Collider*> Overlapping(const btConvexShape& shape, const btTransform& pose, int layerMask,
+                                     QueryTriggerInteraction triggers);
+
+  std::unique_ptr<btDefaultCollisionConfiguration> config_;
+  std::unique_ptr<btCollisionDispatcher> dispatcher_;
+  std::unique_ptr<btDbvtBroadphase> broadphase_;
+  std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
+  std::unique_ptr<btDiscreteDynamicsWorld> world_;
+
+  std::vector<std::unique_ptr<ColliderRecord>> colliders_;  // registration order
+  std::vector<std::unique_ptr<BodyRecord>> bodies_;         // registration order
+  std::vector<std::unique_ptr<Proxy>> proxies_;             // creation order
+  std::unordered_set<uint64_t> ignored_;                    // PairKey of ignored collider pairs
+  std::map<uint64_t, ContactPair> pairs_;                   // contacts after the last step
+  int hookId_ = 0;
+  bool stepping_ = false;
+};
+
+/// Key of an unordered pair of collider ids.
+inline uint64_t PairKey(uint32_t a, uint32_t b) {
+  if (a > b) std::swap(a, b);
+  return (static_cast<uint64_t>(a) << 32) | b;
+}
+
+}  // namespace engine::detail
