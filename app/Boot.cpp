@@ -8,8 +8,6 @@
 #include "Script.h"
 #include "audio/AudioBackend.h"
 #include "audio/AudioClip.h"
-#include "backends/AdCardView.h"
-#include "backends/DesktopNative.h"
 #include "backends/WindowRunner.h"
 #include "core/Engine.h"
 #include "core/Log.h"
@@ -17,7 +15,6 @@
 #include "core/Scene.h"
 #include "core/Screen.h"
 #include "platform/DataDir.h"
-#include "platform/NativeBridge.h"
 #include "platform/Settings.h"
 #include "platform/SqliteSettingsStore.h"
 #include "render/RenderResources.h"
@@ -61,12 +58,6 @@ bool StartEngine(const BootConfig& config) {
   engine::ui::Install();
   engine::AudioClip::RegisterLoader();
   engine::audio::UseBackend(o.headless ? engine::audio::Backend::Headless : engine::audio::Backend::Sdl);
-  if (!o.headless) {
-    // In the window: ads show their card, and the quit dialog and store pages are the desktop's.
-    // Headless runs keep the instant ads and the scripted dialog.
-    engine::AdCardView::Install();
-    engine::NativeBridge::Install(std::make_shared<engine::DesktopNative>());
-  }
 
   engine::Settings::Install(std::make_unique<engine::SqliteSettingsStore>(engine::DataDir::FilePath("settings.db")));
   // The language is chosen at start-up from the system unless the player asked for one.

@@ -166,6 +166,11 @@ int Component::runningRoutineCount() const {
 
 void Component::BindMethod(std::string name, std::function<void()> method) { methods_[std::move(name)] = std::move(method); }
 
+bool Component::HasMethod(std::string_view name) const {
+  auto it = methods_.find(name);
+  return it != methods_.end() && it->second;
+}
+
 bool Component::SendMessage(std::string_view name) {
   auto it = methods_.find(name);
   if (it == methods_.end() || !it->second) {

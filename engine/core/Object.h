@@ -112,6 +112,8 @@ class Component : public std::enable_shared_from_this<Component> {
   void BindMethod(std::string name, std::function<void()> method);
   /// Calls a bound method now; false (and a warning) if there is none of that name.
   bool SendMessage(std::string_view name);
+  /// True if a method of that name is bound (animation events look for their receiver with it).
+  bool HasMethod(std::string_view name) const;
   /// Calls the bound method `name` after `delaySeconds` of game time.
   void Invoke(std::string name, float delaySeconds);
   /// Calls `fn` after `delaySeconds`, under `name` (for CancelInvoke and IsInvoking).

@@ -1,0 +1,754 @@
+// The OpenGL frame: cameras, sky, shadow map, meshes, glow outlines, user interface, overlay.
+#include "backends/GlRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+#include "backends/GlCommon.h"
+#include "backends/GlResources.h"
+#include "backends/GlShaders.h"
+#include "backends/ImGuiOverlay.h"
+#include "core/Log.h"
+#include "core/Scene.h"
+#include "core/Screen.h"
+#include "render/Camera.h"
+#include "render/Highlighter.h"
+#include "render/Light.h"
+#include "render/Material.h"
+#include "render/Quality.h"
+#include "render/RenderList.h"
+#include "render/RenderService.h"
+#include "render/Renderer.h"
+#include "render/Texture.h"
+#include "ui/UiDrawList.h"
+
+namespace engine {
+
+namespace {
+
+// Used when the scene has no light: soft and warm, from the upper left.
+constexpr Color kDefaultLightColor{1.0f, 0.97f, 0.92f, 1.0f};
+constexpr float kDefaultLightIntensity = 0.85f;
+constexpr float kDefaultShadowStrength = 0.55f;
+// Depth bias of the shadow pass (polygon offset factor and units).
+constexpr float kShadowSlopeBias = 2.0f;
+constexpr float kShadowConstantBias = 4.0f;
+// The glow is drawn as rings of growing width and fading strength (fractions of the width and
+// of the glow's alpha).
+constexpr float kGlowRingWidth[3] = {0.45f, 0.75f, 1.0f};
+constexpr float kGlowRingAlpha[3] = {0.95f, 0.55f, 0.25f};
+
+GLenum ToGl(BlendFactor f) {
+  switch (f) {
+    case BlendFactor::Zero: return GL_ZERO;
+    case BlendFactor::One: return GL_ONE;
+    case BlendFactor::DstColor: return GL_DST_COLOR;
+    case BlendFactor::SrcColor: return GL_SRC_COLOR;
+    case BlendFactor::OneMinusDstColor: return GL_ONE_MINUS_DST_COLOR;
+    case BlendFactor::SrcAlpha: return GL_SRC_ALPHA;
+    case BlendFactor::OneMinusSrcColor: return GL_ONE_MINUS_SRC_COLOR;
+    case BlendFactor::DstAlpha: return GL_DST_ALPHA;
+    case BlendFactor::OneMinusDstAlpha: return GL_ONE_MINUS_DST_ALPHA;
+    case BlendFactor::SrcAlphaSaturate: return GL_SRC_ALPHA_SATURATE;
+    case BlendFactor::OneMinusSrcAlpha: return GL_ONE_MINUS_SRC_ALPHA;
+  }
+  return GL_ONE;
+}
+
+void SetUniform(GLint loc, const Matrix4& m) {
+  if (loc >= 0) glUniformMatrix4fv(loc, 1, GL_FALSE, &m[0][0]);
+}
+void SetUniform(GLint loc, const glm::mat3& m) {
+  if (loc >= 0) glUniformMatrix3fv(loc, 1, GL_FALSE, &m[0][0]);
+}
+void SetUniform(GLint loc, Vector2 v) {
+  if (loc >= 0) glUniform2f(loc, v.x, v.y);
+}
+void SetUniform(GLint loc, Vector3 v) {
+  if (loc >= 0) glUniform3f(loc, v.x, v.y, v.z);
+}
+void SetUniform(GLint loc, Vector4 v) {
+  if (loc >= 0) glUniform4f(loc, v.x, v.y, v.z, v.w);
+}
+void SetUniform(GLint loc, float v) {
+  if (loc >= 0) glUniform1f(loc, v);
+}
+void SetUniform(GLint loc, int v) {
+  if (loc >= 0) glUniform1i(loc, v);
+}
+Vector3 Rgb(Color c) { return Vector3(c.r, c.g, c.b); }
+Vector4 Rgba(Color c) { return Vector4(c.r, c.g, c.b, c.a); }
+
+// The light the frame uses (the scene's main directional light or our default).
+struct FrameLight {
+  Vector3 direction;
+  Vector3 color;
+  bool shadows;
+  bool softShadows;
+  float shadowStrength;
+  int cullingMask;
+};
+
+// Uniform locations of the mesh program, looked up once.
+struct MeshUniforms {
+  GLint model, viewProj, lightViewProj, normalMatrix, uvScaleOffset, texture, shadowMap, color, emission, lightDir,
+      lightColor, ambient, cameraPos, smoothness, metallic, lit, receiveShadows, shadowStrength, shadowTexel,
+      shadowSoft, alphaTest, alphaCutoff, premultiply, shadowNormalOffset;
+  void Find(gl::Program& p) {
+    model = p.Uniform("uModel");
+    viewProj = p.Uniform("uViewProj");
+    lightViewProj = p.Uniform("uLightViewProj");
+    normalMatrix = p.Uniform("uNormalMatrix");
+    uvScaleOffset = p.Uniform("uUvScaleOffset");
+    texture = p.Uniform("uTexture");
+    shadowMap = p.Uniform("uShadowMap");
+    color = p.Uniform("uColor");
+    emission = p.Uniform("uEmission");
+    lightDir = p.Uniform("uLightDir");
+    lightColor = p.Uniform("uLightColor");
+    ambient = p.Uniform("uAmbient");
+    cameraPos = p.Uniform("uCameraPos");
+    smoothness = p.Uniform("uSmoothness");
+    metallic = p.Uniform("uMetallic");
+    lit = p.Uniform("uLit");
+    receiveShadows = p.Uniform("uReceiveShadows");
+    shadowStrength = p.Uniform("uShadowStrength");
+    shadowTexel = p.Uniform("uShadowTexel");
+    shadowSoft = p.Uniform("uShadowSoft");
+    alphaTest = p.Uniform("uAlphaTest");
+    alphaCutoff = p.Uniform("uAlphaCutoff");
+    premultiply = p.Uniform("uPremultiply");
+    shadowNormalOffset = p.Uniform("uShadowNormalOffset");
+  }
+};
+
+}  // namespace
+
+struct GlRenderer::Impl {
+  gl::ContextInfo context;
+  gl::ResourceCache cache;
+  gl::Program meshProgram, shadowProgram, skyProgram, glowProgram, uiProgram;
+  MeshUniforms mu{};
+  GLuint emptyVao = 0;
+  // Offscreen frame.
+  // Drawn into frameFbo (multisampled when the quality level smooths edges), resolved into
+  // resolveFbo, which holds the last frame for screenshots and is copied to the window.
+  GLuint frameFbo = 0, frameColor = 0, frameDepth = 0;
+  GLuint resolveFbo = 0, resolveColor = 0;
+  int frameWidth = 0, frameHeight = 0, frameSamples = 0;
+  bool haveFrame = false;
+  // Shadow map.
+  GLuint shadowFbo = 0, shadowTexture = 0;
+  int shadowSize = 0;
+  float shadowTexelWorld = 0;  // world units per shadow map texel this frame
+  // User interface streaming buffers.
+  GLuint uiVao = 0, uiVbo = 0, uiIbo = 0;
+  std::vector<float> uiVertices;
+  ImGuiOverlay overlay;
+  bool overlayReady = false;
+  std::vector<OverlayText> overlayLines;
+  RenderStats stats;
+  CameraDrawList list;
+  double lastFrameTime = 0;
+
+  bool Init(std::string* error);
+  void Shutdown();
+  void EnsureFrame(int w, int h, int samples);
+  void EnsureShadowMap(int size);
+  void RenderFrame(int w, int h);
+  void RenderCamera(Camera& cam, const FrameLight& light, const Material* sky, Vector3 ambient);
+  void DrawSky(const Camera& cam, const Material* sky, const Rect& px);
+  bool RenderShadowMap(const Camera& cam, const FrameLight& light, Matrix4& lightViewProj);
+  void DrawMesh(const engine::DrawItem& item, const Matrix4& viewProj, const Matrix4& lightViewProj, Vector3 camPos,
+                const FrameLight& light, Vector3 ambient, bool shadowsOn);
+  void DrawGlow(Highlighter& h, const Camera& cam, const Matrix4& viewProj, const Rect& px);
+  void DrawUi(int w, int h);
+};
+
+// ---- set-up ----
+
+bool GlRenderer::Impl::Init(std::string* error) {
+  context.gles = !epoxy_is_desktop_gl();
+  int version = epoxy_gl_version();
+  context.major = version / 10;
+  context.minor = version % 10;
+  const char* v = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+  const char* r = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  context.versionText = v ? v : "?";
+  context.rendererText = r ? r : "?";
+  if (version < 30) {
+    if (error) *error = "OpenGL 3.3 or OpenGL ES 3.0 is needed, got " + context.versionText;
+    return false;
+  }
+  if (!meshProgram.Build(context, gl::shaders::kMeshVertex, gl::shaders::kMeshFragment, "mesh", error)) return false;
+  if (!shadowProgram.Build(context, gl::shaders::kShadowVertex, gl::shaders::kShadowFragment, "shadow", error))
+    return false;
+  if (!skyProgram.Build(context, gl::shaders::kSkyVertex, gl::shaders::kSkyFragment, "sky", error)) return false;
+  if (!glowProgram.Build(context, gl::shaders::kGlowVertex, gl::shaders::kGlowFragment, "glow", error)) return false;
+  if (!uiProgram.Build(context, gl::shaders::kUiVertex, gl::shaders::kUiFragment, "ui", error)) return false;
+  mu.Find(meshProgram);
+  glGenVertexArrays(1, &emptyVao);
+  glGenVertexArrays(1, &uiVao);
+  glGenBuffers(1, &uiVbo);
+  glGenBuffers(1, &uiIbo);
+  glBindVertexArray(uiVao);
+  glBindBuffer(GL_ARRAY_BUFFER, uiVbo);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, uiIbo);
+  const GLsizei stride = 8 * sizeof(float);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(0));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(2 * sizeof(float)));
+  glEnableVertexAttribArray(3);
+  glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(4 * sizeof(float)));
+  glBindVertexArray(0);
+  // A sampler for shadows must always see a depth texture, even before the first shadow.
+  EnsureShadowMap(16);
+  std::string overlayError;
+  overlayReady = overlay.Init(context.gles, &overlayError);
+  if (!overlayReady) Log::Warning("debug overlay off: " + overlayError);
+  return true;
+}
+
+void GlRenderer::Impl::Shutdown() {
+  if (overlayReady) overlay.Shutdown();
+  if (frameFbo) glDeleteFramebuffers(1, &frameFbo);
+  if (frameColor) glDeleteRenderbuffers(1, &frameColor);
+  if (frameDepth) glDeleteRenderbuffers(1, &frameDepth);
+  if (resolveFbo) glDeleteFramebuffers(1, &resolveFbo);
+  if (resolveColor) glDeleteRenderbuffers(1, &resolveColor);
+  if (shadowFbo) glDeleteFramebuffers(1, &shadowFbo);
+  if (shadowTexture) glDeleteTextures(1, &shadowTexture);
+  if (emptyVao) glDeleteVertexArrays(1, &emptyVao);
+  if (uiVao) glDeleteVertexArrays(1, &uiVao);
+  if (uiVbo) glDeleteBuffers(1, &uiVbo);
+  if (uiIbo) glDeleteBuffers(1, &uiIbo);
+}
+
+void GlRenderer::Impl::EnsureFrame(int w, int h, int samples) {
+  GLint maxSamples = 0;
+  glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+  samples = std::min(samples, static_cast<int>(maxSamples));
+  if (samples < 2) samples = 0;
+  if (frameFbo && w == frameWidth && h == frameHeight && samples == frameSamples) return;
+  if (!frameFbo) {
+    glGenFramebuffers(1, &frameFbo);
+    glGenRenderbuffers(1, &frameColor);
+    glGenRenderbuffers(1, &frameDepth);
+    glGenFramebuffers(1, &resolveFbo);
+    glGenRenderbuffers(1, &resolveColor);
+  }
+  glBindRenderbuffer(GL_RENDERBUFFER, frameColor);
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, w, h);
+  glBindRenderbuffer(GL_RENDERBUFFER, frameDepth);
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, w, h);
+  glBindFramebuffer(GL_FRAMEBUFFER, frameFbo);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, frameColor);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, frameDepth);
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) Log::Error("offscreen frame is incomplete");
+  glBindRenderbuffer(GL_RENDERBUFFER, resolveColor);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
+  glBindFramebuffer(GL_FRAMEBUFFER, resolveFbo);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, resolveColor);
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) Log::Error("resolved frame is incomplete");
+  frameWidth = w;
+  frameHeight = h;
+  frameSamples = samples;
+  haveFrame = false;
+}
+
+void GlRenderer::Impl::EnsureShadowMap(int size) {
+  if (shadowTexture && size == shadowSize) return;
+  if (!shadowTexture) {
+    glGenTextures(1, &shadowTexture);
+    glGenFramebuffers(1, &shadowFbo);
+  }
+  glBindTexture(GL_TEXTURE_2D, shadowTexture);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+  // Linear filtering with comparison gives a 2 x 2 filtered lookup per tap.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+  glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture, 0);
+  GLenum none = GL_NONE;
+  glDrawBuffers(1, &none);
+  glReadBuffer(GL_NONE);
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) Log::Error("shadow map is incomplete");
+  // Fresh and never drawn: cleared to "lit".
+  glViewport(0, 0, size, size);
+  glClearDepthf(1.0f);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  shadowSize = size;
+}
+
+// ---- one frame ----
+
+void GlRenderer::Impl::RenderFrame(int w, int h) {
+  stats = RenderStats{};
+  w = std::max(1, w);
+  h = std::max(1, h);
+  EnsureFrame(w, h, Quality::current().antiAliasing);
+  glBindFramebuffer(GL_FRAMEBUFFER, frameFbo);
+  glViewport(0, 0, w, h);
+  glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_STENCIL_TEST);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glDepthMask(GL_TRUE);
+  glStencilMask(0xFF);
+  glClearColor(0, 0, 0, 1);
+  glClearDepthf(1.0f);
+  glClearStencil(0);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+
+  Scene* active = SceneManager::GetActiveScene();
+  const Material* sky = active ? dynamic_cast<const Material*>(active->skybox.get()) : nullptr;
+  Color ambientColor = active ? active->ambientLight : Color(0.45f, 0.45f, 0.5f, 1);
+
+  FrameLight light{};
+  const QualityLevel& quality = Quality::current();
+  if (Light* l = Light::MainDirectional()) {
+    light.direction = glm::normalize(l->direction());
+    light.color = Rgb(l->color) * l->intensity;
+    light.shadows = l->shadows != LightShadows::None;
+    light.softShadows = l->shadows == LightShadows::Soft && quality.softShadows;
+    light.shadowStrength = std::clamp(l->shadowStrength, 0.0f, 1.0f);
+    light.cullingMask = l->cullingMask;
+  } else {
+    light.direction = DefaultLightDirection();
+    light.color = Rgb(kDefaultLightColor) * kDefaultLightIntensity;
+    light.shadows = true;
+    light.softShadows = quality.softShadows;
+    light.shadowStrength = kDefaultShadowStrength;
+    light.cullingMask = -1;
+  }
+  light.shadows = light.shadows && quality.shadows && Quality::shadowDistance() > 0;
+
+  for (Camera* cam : Camera::CamerasInDrawOrder()) {
+    RenderCamera(*cam, light, sky, Rgb(ambientColor));
+    ++stats.cameras;
+  }
+
+  glBindFramebuffer(GL_FRAMEBUFFER, frameFbo);
+  glViewport(0, 0, w, h);
+  glDisable(GL_SCISSOR_TEST);
+  DrawUi(w, h);
+  if (overlayReady && !overlayLines.empty()) overlay.Draw(overlayLines, w, h);
+
+  // Resolve the samples, then copy the finished frame to the window.
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, frameFbo);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFbo);
+  glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, resolveFbo);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  haveFrame = true;
+  cache.Collect();
+}
+
+void GlRenderer::Impl::RenderCamera(Camera& cam, const FrameLight& light, const Material* sky, Vector3 ambient) {
+  Rect px = cam.pixelRect();
+  int x = static_cast<int>(std::lround(px.x)), y = static_cast<int>(std::lround(px.y));
+  int w = static_cast<int>(std::lround(px.width)), h = static_cast<int>(std::lround(px.height));
+  if (w <= 0 || h <= 0) return;
+
+  BuildDrawList(cam, list, light.cullingMask, light.shadows ? Quality::shadowDistance() : 0.0f);
+  Matrix4 lightViewProj(1.0f);
+  bool shadowsOn = light.shadows && !list.shadowCasters.empty() && RenderShadowMap(cam, light, lightViewProj);
+
+  glBindFramebuffer(GL_FRAMEBUFFER, frameFbo);
+  glViewport(x, y, w, h);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(x, y, w, h);
+  glDepthMask(GL_TRUE);
+  glStencilMask(0xFF);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  switch (cam.clearFlags) {
+    case ClearFlags::Skybox:
+      glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+      DrawSky(cam, sky, px);
+      break;
+    case ClearFlags::SolidColor:
+      glClearColor(cam.backgroundColor.r, cam.backgroundColor.g, cam.backgroundColor.b, 1);
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+      break;
+    case ClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT); break;
+    case ClearFlags::Nothing: break;
+  }
+
+  const Matrix4 viewProj = cam.projectionMatrix() * cam.viewMatrix();
+  const Vector3 camPos = cam.transform().position();
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  meshProgram.Use();
+  SetUniform(mu.texture, 0);
+  SetUniform(mu.shadowMap, 1);
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, shadowTexture);
+  glActiveTexture(GL_TEXTURE0);
+  for (const engine::DrawItem& item : list.opaque) DrawMesh(item, viewProj, lightViewProj, camPos, light, ambient, shadowsOn);
+  for (const engine::DrawItem& item : list.transparent)
+    DrawMesh(item, viewProj, lightViewProj, camPos, light, ambient, shadowsOn);
+  glDisable(GL_BLEND);
+  glDepthMask(GL_TRUE);
+  glFrontFace(GL_CW);
+
+  for (Highlighter* hl : RenderState().highlighters)
+    if (hl->isGlowing()) DrawGlow(*hl, cam, viewProj, px);
+
+  glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_STENCIL_TEST);
+  glDisable(GL_BLEND);
+  glDepthMask(GL_TRUE);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+}
+
+void GlRenderer::Impl::DrawSky(const Camera& cam, const Material* sky, const Rect& px) {
+  if (!sky || sky->isEmpty) {
+    // No sky (or one that did not load): the camera's own background colour.
+    glClearColor(cam.backgroundColor.r, cam.backgroundColor.g, cam.backgroundColor.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    return;
+  }
+  glDisable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_BLEND);
+  skyProgram.Use();
+  const float aspect = px.height > 0 ? px.width / px.height : 1.0f;
+  const bool textured = sky->mainTexture && !sky->mainTexture->isEmpty && sky->mainTexture->width > 0;
+  SetUniform(skyProgram.Uniform("uUseTexture"), textured ? 1 : 0);
+  SetUniform(skyProgram.Uniform("uAspect"), aspect);
+  if (textured) {
+    const Texture& t = *sky->mainTexture;
+    float texAspect = static_cast<float>(t.width) / static_cast<float>(std::max(1, t.height));
+    // Cover the view: the picture keeps its shape and the overflow is cut off.
+    Vector2 scale(1.0f);
+    if (aspect > texAspect)
+      scale.y = texAspect / aspect;
+    else
+      scale.x = aspect / texAspect;
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, cache.Texture(sky->mainTexture));
+    SetUniform(skyProgram.Uniform("uTexture"), 0);
+    SetUniform(skyProgram.Uniform("uTexScale"), scale);
+    SetUniform(skyProgram.Uniform("uTint"), Rgba(sky->color));
+  } else if (sky->isSky) {
+    SetUniform(skyProgram.Uniform("uTop"), Rgb(sky->skyTop));
+    SetUniform(skyProgram.Uniform("uHorizon"), Rgb(sky->skyHorizon));
+    SetUniform(skyProgram.Uniform("uExponent"), sky->skyExponent);
+    SetUniform(skyProgram.Uniform("uSunColor"), Rgba(sky->skySunColor));
+    SetUniform(skyProgram.Uniform("uSunPos"), sky->skySunPosition);
+    SetUniform(skyProgram.Uniform("uSunRadius"), sky->skySunRadius);
+  } else {
+    // A plain material as sky: its colour all over.
+    SetUniform(skyProgram.Uniform("uTop"), Rgb(sky->color));
+    SetUniform(skyProgram.Uniform("uHorizon"), Rgb(sky->color));
+    SetUniform(skyProgram.Uniform("uExponent"), 1.0f);
+    SetUniform(skyProgram.Uniform("uSunColor"), Vector4(0.0f));
+  }
+  glBindVertexArray(emptyVao);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glBindVertexArray(0);
+  ++stats.drawCalls;
+  glDepthMask(GL_TRUE);
+}
+
+bool GlRenderer::Impl::RenderShadowMap(const Camera& cam, const FrameLight& light, Matrix4& lightViewProj) {
+  const QualityLevel& q = Quality::current();
+  EnsureShadowMap(q.shadowMapSize);
+  // Light space: looking along the light.
+  Matrix4 lightView = glm::mat4_cast(glm::conjugate(LookRotation(light.direction, Vector3(0, 1, 0))));
+  auto toLight = [&](Vector3 p) { return Vector3(lightView * Vector4(p, 1.0f)); };
+
+  // The part of the view within the shadow distance...
+  float sliceFar = std::min(cam.farClipPlane, cam.nearClipPlane + Quality::shadowDistance());
+  Bounds slice = Bounds::Empty();
+  for (float z : {cam.nearClipPlane, sliceFar})
+    for (float vx : {0.0f, 1.0f})
+      for (float vy : {0.0f, 1.0f}) slice.Encapsulate(toLight(cam.ViewportToWorldPoint(Vector3(vx, vy, z))));
+  // ...cut down to what is visible there (receivers), so the map's texels are not spent on
+  // empty space; the depth range reaches back to every caster.
+  Bounds receivers = Bounds::Empty(), casters = Bounds::Empty();
+  for (const engine::DrawItem& item : list.opaque) {
+    Bounds b = item.worldBounds.Transformed(lightView);
+    receivers.Encapsulate(b);
+  }
+  for (const engine::DrawItem& item : list.transparent) receivers.Encapsulate(item.worldBounds.Transformed(lightView));
+  for (const engine::DrawItem& item : list.shadowCasters) casters.Encapsulate(item.worldBounds.Transformed(lightView));
+  if (receivers.isEmpty() || casters.isEmpty()) return false;
+  Vector3 mn = glm::max(slice.min(), receivers.min()), mx = glm::min(slice.max(), receivers.max());
+  if (mn.x >= mx.x || mn.y >= mx.y) return false;
+  float zNear = std::min(casters.min().z, receivers.min().z) - 1.0f;
+  float zFar = std::max(receivers.max().z, casters.max().z) + 1.0f;
+  // A little room at the edges, then whole texels, so the shadows do not crawl as the camera
+  // moves.
+  float pad = std::max(mx.x - mn.x, mx.y - mn.y) * 0.02f + 0.05f;
+  mn -= Vector3(pad, pad, 0);
+  mx += Vector3(pad, pad, 0);
+  float texel = std::max(mx.x - mn.x, mx.y - mn.y) / static_cast<float>(shadowSize);
+  mn.x = std::floor(mn.x / texel) * texel;
+  mn.y = std::floor(mn.y / texel) * texel;
+  mx.x = std::ceil(mx.x / texel) * texel;
+  mx.y = std::ceil(mx.y / texel) * texel;
+  shadowTexelWorld = texel;
+  // orthoLH_NO takes near and far as distances along +z, which here are light-space z values.
+  Matrix4 proj = glm::orthoLH_NO(mn.x, mx.x, mn.y, mx.y, zNear, zFar);
+  lightViewProj = proj * lightView;
+
+  glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo);
+  glViewport(0, 0, shadowSize, shadowSize);
+  glDisable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  // Both faces: thin parts (planes, wings) cast shadows too.
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_BLEND);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(kShadowSlopeBias, kShadowConstantBias);
+  shadowProgram.Use();
+  GLint locModel = shadowProgram.Uniform("uModel");
+  SetUniform(shadowProgram.Uniform("uLightViewProj"), lightViewProj);
+  for (const engine::DrawItem& item : list.shadowCasters) {
+    const gl::GpuMesh* g = cache.Mesh(item.mesh);
+    if (!g) continue;
+    SubMesh sm = item.mesh->GetSubMesh(item.subMesh);
+    if (sm.indexCount <= 0) continue;
+    SetUniform(locModel, item.model);
+    glBindVertexArray(g->vao);
+    glDrawElements(GL_TRIANGLES, sm.indexCount, GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(static_cast<uintptr_t>(sm.firstIndex) * sizeof(uint32_t)));
+    ++stats.drawCalls;
+    ++stats.shadowCasters;
+  }
+  glBindVertexArray(0);
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  return true;
+}
+
+void GlRenderer::Impl::DrawMesh(const engine::DrawItem& item, const Matrix4& viewProj, const Matrix4& lightViewProj,
+                                Vector3 camPos, const FrameLight& light, Vector3 ambient, bool shadowsOn) {
+  const gl::GpuMesh* g = cache.Mesh(item.mesh);
+  if (!g) return;
+  SubMesh sm = item.mesh->GetSubMesh(item.subMesh);
+  if (sm.indexCount <= 0) return;
+  static const Material kPlain("Default-Material");
+  const Material& m = item.material ? *item.material : kPlain;
+  const MaterialDrawState& s = item.state;
+
+  if (s.blend) {
+    glEnable(GL_BLEND);
+    // Alpha of the frame itself: keep it opaque-ish so screenshots read as the player sees them.
+    glBlendFuncSeparate(ToGl(s.src), ToGl(s.dst), GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  } else {
+    glDisable(GL_BLEND);
+  }
+  glDepthMask(s.zWrite ? GL_TRUE : GL_FALSE);
+  // A mirrored object (negative scale) turns its triangles round.
+  glFrontFace(glm::determinant(glm::mat3(item.model)) < 0 ? GL_CCW : GL_CW);
+
+  SetUniform(mu.model, item.model);
+  SetUniform(mu.normalMatrix, glm::transpose(glm::inverse(glm::mat3(item.model))));
+  SetUniform(mu.viewProj, viewProj);
+  SetUniform(mu.lightViewProj, lightViewProj);
+  SetUniform(mu.uvScaleOffset, Vector4(m.mainTextureScale, m.mainTextureOffset));
+  SetUniform(mu.color, Rgba(m.color));
+  SetUniform(mu.emission, Rgb(m.emission));
+  SetUniform(mu.lightDir, light.direction);
+  SetUniform(mu.lightColor, item.lit ? light.color : Vector3(0.0f));
+  SetUniform(mu.ambient, ambient);
+  SetUniform(mu.cameraPos, camPos);
+  SetUniform(mu.smoothness, std::clamp(m.smoothness, 0.0f, 1.0f));
+  SetUniform(mu.metallic, std::clamp(m.metallic, 0.0f, 1.0f));
+  SetUniform(mu.lit, m.unlit ? 0 : 1);
+  bool receive = shadowsOn && item.lit && item.renderer && item.renderer->receiveShadows;
+  SetUniform(mu.receiveShadows, receive ? 1 : 0);
+  SetUniform(mu.shadowStrength, light.shadowStrength);
+  SetUniform(mu.shadowTexel, 1.0f / static_cast<float>(std::max(1, shadowSize)));
+  SetUniform(mu.shadowSoft, light.softShadows ? 1 : 0);
+  // Past the filter's reach (2 texels each way for the soft filter).
+  SetUniform(mu.shadowNormalOffset, receive ? shadowTexelWorld * (light.softShadows ? 2.5f : 1.5f) : 0.0f);
+  SetUniform(mu.alphaTest, s.alphaTest ? 1 : 0);
+  SetUniform(mu.alphaCutoff, s.alphaCutoff);
+  SetUniform(mu.premultiply, s.premultiply ? 1 : 0);
+  glBindTexture(GL_TEXTURE_2D, cache.Texture(m.mainTexture));
+
+  glBindVertexArray(g->vao);
+  glDrawElements(GL_TRIANGLES, sm.indexCount, GL_UNSIGNED_INT,
+                 reinterpret_cast<void*>(static_cast<uintptr_t>(sm.firstIndex) * sizeof(uint32_t)));
+  glBindVertexArray(0);
+  ++stats.drawCalls;
+  stats.triangles += sm.indexCount / 3;
+}
+
+void GlRenderer::Impl::DrawGlow(Highlighter& h, const Camera& cam, const Matrix4& viewProj, const Rect& px) {
+  std::vector<Renderer*> renderers;
+  for (Renderer* r : h.renderers())
+    if (cam.SeesLayer(r->layer()) && r->mesh() && cam.IsVisible(r->bounds())) renderers.push_back(r);
+  if (renderers.empty()) return;
+  ++stats.glowingObjects;
+  Color c = h.glowColor();
+
+  glowProgram.Use();
+  GLint locModel = glowProgram.Uniform("uModel"), locCenter = glowProgram.Uniform("uCenter");
+  GLint locWidth = glowProgram.Uniform("uWidth"), locColor = glowProgram.Uniform("uColor");
+  SetUniform(glowProgram.Uniform("uViewProj"), viewProj);
+  SetUniform(glowProgram.Uniform("uViewport"), Vector2(px.width, px.height));
+  auto drawAll = [&](float width) {
+    for (Renderer* r : renderers) {
+      std::shared_ptr<Mesh> mesh = r->mesh();
+      const gl::GpuMesh* g = cache.Mesh(mesh);
+      if (!g) continue;
+      SetUniform(locModel, r->transform().localToWorldMatrix());
+      SetUniform(locCenter, mesh->bounds().center);
+      SetUniform(locWidth, width);
+      glBindVertexArray(g->vao);
+      glDrawElements(GL_TRIANGLES, g->indexCount, GL_UNSIGNED_INT, nullptr);
+      ++stats.drawCalls;
+    }
+  };
+
+  glClear(GL_STENCIL_BUFFER_BIT);
+  glEnable(GL_STENCIL_TEST);
+  glStencilMask(0xFF);
+  glDisable(GL_CULL_FACE);
+  glDepthMask(GL_FALSE);
+  if (h.seeThrough) {
+    glDisable(GL_DEPTH_TEST);
+  } else {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+  }
+  // The object's own shape marks the stencil; the rings go only outside it, each ring only
+  // where no inner ring has drawn, so every pixel is blended once.
+  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+  glStencilFunc(GL_ALWAYS, 1, 0xFF);
+  glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+  drawAll(0.0f);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glStencilFunc(GL_EQUAL, 0, 0xFF);
+  for (int ring = 0; ring < 3; ++ring) {
+    SetUniform(locColor, Vector4(c.r, c.g, c.b, c.a * kGlowRingAlpha[ring]));
+    drawAll(h.width * kGlowRingWidth[ring] * std::max(1.0f, px.height / 960.0f));
+  }
+  glBindVertexArray(0);
+  glDisable(GL_STENCIL_TEST);
+  glDisable(GL_BLEND);
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_TRUE);
+  glEnable(GL_CULL_FACE);
+}
+
+void GlRenderer::Impl::DrawUi(int w, int h) {
+  const ui::UiDrawList& dl = ui::CurrentDrawList();
+  if (dl.commands.empty() || dl.vertices.empty()) return;
+  uiVertices.resize(dl.vertices.size() * 8);
+  for (size_t i = 0; i < dl.vertices.size(); ++i) {
+    const ui::UiVertex& v = dl.vertices[i];
+    float* d = &uiVertices[i * 8];
+    d[0] = v.position.x, d[1] = v.position.y, d[2] = v.uv.x, d[3] = v.uv.y;
+    d[4] = v.color.r, d[5] = v.color.g, d[6] = v.color.b, d[7] = v.color.a;
+  }
+  glBindVertexArray(uiVao);
+  glBindBuffer(GL_ARRAY_BUFFER, uiVbo);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(uiVertices.size() * sizeof(float)), uiVertices.data(),
+               GL_STREAM_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, uiIbo);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(dl.indices.size() * sizeof(uint32_t)), dl.indices.data(),
+               GL_STREAM_DRAW);
+  glDisable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  uiProgram.Use();
+  float sw = dl.screenWidth > 0 ? static_cast<float>(dl.screenWidth) : static_cast<float>(w);
+  float sh = dl.screenHeight > 0 ? static_cast<float>(dl.screenHeight) : static_cast<float>(h);
+  SetUniform(uiProgram.Uniform("uScreen"), Vector2(sw, sh));
+  SetUniform(uiProgram.Uniform("uTexture"), 0);
+  glActiveTexture(GL_TEXTURE0);
+  // Commands point at textures by address; the list holds them alive.
+  std::unordered_map<const Texture*, const std::shared_ptr<const Texture>*> owners;
+  for (const auto& t : dl.textures) owners.emplace(t.get(), &t);
+  for (const ui::UiDrawCommand& cmd : dl.commands) {
+    if (cmd.indexCount == 0) continue;
+    if (static_cast<size_t>(cmd.firstIndex) + cmd.indexCount > dl.indices.size()) continue;
+    auto it = owners.find(cmd.texture);
+    glBindTexture(GL_TEXTURE_2D, it != owners.end() ? cache.Texture(*it->second) : cache.white());
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(cmd.indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(static_cast<uintptr_t>(cmd.firstIndex) * sizeof(uint32_t)));
+    ++stats.drawCalls;
+    stats.uiTriangles += static_cast<int>(cmd.indexCount / 3);
+  }
+  glBindVertexArray(0);
+  glDisable(GL_BLEND);
+  glDepthMask(GL_TRUE);
+}
+
+// ---- the public face ----
+
+GlRenderer::GlRenderer() : impl_(std::make_unique<Impl>()) {}
+
+GlRenderer::~GlRenderer() {
+  if (impl_) impl_->Shutdown();
+}
+
+std::unique_ptr<GlRenderer> GlRenderer::Create(std::string* error) {
+  std::unique_ptr<GlRenderer> r(new GlRenderer());
+  if (!r->impl_->Init(error)) return nullptr;
+  return r;
+}
+
+void GlRenderer::Render(int width, int height) { impl_->RenderFrame(width, height); }
+
+void GlRenderer::Finish() { glFinish(); }
+
+void GlRenderer::SetOverlayLines(std::vector<OverlayText> lines) { impl_->overlayLines = std::move(lines); }
+
+bool GlRenderer::ReadLastFrame(int& width, int& height, std::vector<uint8_t>& rgba) {
+  if (!impl_->haveFrame) return false;
+  width = impl_->frameWidth;
+  height = impl_->frameHeight;
+  std::vector<uint8_t> bottomUp(static_cast<size_t>(width) * height * 4);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, impl_->resolveFbo);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  rgba.resize(bottomUp.size());
+  const size_t row = static_cast<size_t>(width) * 4;
+  for (int y = 0; y < height; ++y)
+    std::copy_n(&bottomUp[(height - 1 - y) * row], row, &rgba[y * row]);
+  // The picture is what the player sees: fully opaque.
+  for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
+  return true;
+}
+
+bool GlRenderer::SaveScreenshot(const std::string& path, std::string* error) {
+  int w = 0, h = 0;
+  std::vector<uint8_t> rgba;
+  if (!ReadLastFrame(w, h, rgba)) {
+    if (error) *error = "no frame has been drawn yet";
+    return false;
+  }
+  return SavePng(path, w, h, rgba, error);
+}
+
+const RenderStats& GlRenderer::stats() const { return impl_->stats; }
+
+std::string GlRenderer::contextDescription() const {
+  // An ES context names itself ("OpenGL ES 3.2 Mesa ..."); a desktop one gives only numbers.
+  return (impl_->context.gles ? "" : "OpenGL ") + impl_->context.versionText + " on " + impl_->context.rendererText;
+}
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+// Draws the current engine's frame with OpenGL: every enabled camera in depth order (clear, the
+// active scene's sky, opaque then transparent renderers, the main light with ambient light and
+// shadows within the shadow distance, the outline glow of highlighters), then the user
+// interface's draw list and the debug overlay lines (Dear ImGui). The frame is drawn into an
+// offscreen image and copied to the window, so the last frame can be saved at any time.
+// Needs a current GL 3.3 core or ES 3.0 context (see backends/Window.h); no GL types here.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Math.h"
+
+namespace engine {
+
+struct RenderStats {
+  int cameras = 0;
+  int drawCalls = 0;
+  int triangles = 0;
+  int shadowCasters = 0;
+  int glowingObjects = 0;
+  int uiTriangles = 0;
+};
+
+struct OverlayText {
+  std::string text;  ///< UTF-8
+  Color color;
+};
+
+class GlRenderer {
+ public:
+  /// Makes the renderer for the current context; nullptr and the reason when the shaders do not
+  /// build.
+  static std::unique_ptr<GlRenderer> Create(std::string* error);
+  ~GlRenderer();
+  GlRenderer(const GlRenderer&) = delete;
+  GlRenderer& operator=(const GlRenderer&) = delete;
+
+  /// Draws one frame of width × height pixels and copies it to the current default framebuffer.
+  void Render(int width, int height);
+  /// Waits until the GPU has finished all drawing so far (benchmarks time whole frames).
+  void Finish();
+  /// Lines for the debug overlay of the next frames.
+  void SetOverlayLines(std::vector<OverlayText> lines);
+
+  /// The last frame as RGBA pixels, row 0 = top; false before the first frame.
+  bool ReadLastFrame(int& width, int& height, std::vector<uint8_t>& rgba);
+  /// Writes the last frame as a PNG file.
+  bool SaveScreenshot(const std::string& path, std::string* error = nullptr);
+
+  const RenderStats& stats() const;
+  /// "OpenGL 4.5 (Core Profile) Mesa …" or "OpenGL ES 3.2 Mesa …".
+  std::string contextDescription() const;
+
+ private:
+  GlRenderer();
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine

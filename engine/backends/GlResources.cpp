@@ -1,0 +1,164 @@
+// Uploading meshes (interleaved position, normal, uv) and textures (rows flipped so that uv
+// (0, 0) is the bottom-left of the picture, as render/Texture.h promises).
+#include "backends/GlResources.h"
+
+#include "core/Log.h"
+
+#include <cstring>
+#include <vector>
+
+namespace engine::gl {
+namespace {
+
+// Sweeping for dead copies every frame would be wasted work.
+constexpr int kCollectEveryFrames = 120;
+
+}  // namespace
+
+ResourceCache::ResourceCache() {
+  glGenTextures(1, &white_);
+  glBindTexture(GL_TEXTURE_2D, white_);
+  const uint8_t px[4] = {255, 255, 255, 255};
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, px);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+}
+
+ResourceCache::~ResourceCache() {
+  for (auto& [k, g] : meshes_) Release(g);
+  for (auto& [k, g] : textures_) Release(g);
+  if (white_) glDeleteTextures(1, &white_);
+}
+
+void ResourceCache::Release(GpuMesh& g) {
+  if (g.vao) glDeleteVertexArrays(1, &g.vao);
+  if (g.vbo) glDeleteBuffers(1, &g.vbo);
+  if (g.ibo) glDeleteBuffers(1, &g.ibo);
+  g.vao = g.vbo = g.ibo = 0;
+}
+
+void ResourceCache::Release(GpuTexture& g) {
+  if (g.id) glDeleteTextures(1, &g.id);
+  g.id = 0;
+}
+
+void ResourceCache::Upload(GpuMesh& g, const engine::Mesh& m) {
+  if (!g.vao) {
+    glGenVertexArrays(1, &g.vao);
+    glGenBuffers(1, &g.vbo);
+    glGenBuffers(1, &g.ibo);
+  }
+  const size_t n = m.positions.size();
+  std::vector<float> data(n * 8);
+  for (size_t i = 0; i < n; ++i) {
+    float* d = &data[i * 8];
+    const Vector3& p = m.positions[i];
+    Vector3 nn = i < m.normals.size() ? m.normals[i] : Vector3(0, 1, 0);
+    Vector2 uv = i < m.uvs.size() ? m.uvs[i] : Vector2(0);
+    d[0] = p.x, d[1] = p.y, d[2] = p.z, d[3] = nn.x, d[4] = nn.y, d[5] = nn.z, d[6] = uv.x, d[7] = uv.y;
+  }
+  // An index past the vertices would make the GPU read outside the buffer: such a mesh is not
+  // drawn at all (dropping triangles would shift the sub-mesh ranges).
+  bool valid = true;
+  for (uint32_t i : m.indices)
+    if (i >= n) valid = false;
+  if (!valid) {
+    Log::Warning("mesh " + m.name + " has indices past its vertices; not drawn");
+    g.indexCount = 0;
+    g.version = m.version;
+    return;
+  }
+  const std::vector<uint32_t>& idx = m.indices;
+  glBindVertexArray(g.vao);
+  glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STATIC_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * sizeof(uint32_t)), idx.data(), GL_STATIC_DRAW);
+  const GLsizei stride = 8 * sizeof(float);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(0));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
+  glBindVertexArray(0);
+  g.indexCount = static_cast<int>(idx.size());
+  g.version = m.version;
+}
+
+void ResourceCache::Upload(GpuTexture& g, const engine::Texture& t) {
+  if (!g.id) glGenTextures(1, &g.id);
+  glBindTexture(GL_TEXTURE_2D, g.id);
+  const int w = t.width, h = t.height;
+  const size_t row = static_cast<size_t>(w) * 4;
+  if (w > 0 && h > 0 && t.rgba.size() >= row * h) {
+    std::vector<uint8_t> flipped(row * h);
+    for (int y = 0; y < h; ++y) std::memcpy(&flipped[(h - 1 - y) * row], &t.rgba[y * row], row);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
+  } else {
+    const uint8_t px[4] = {255, 255, 255, 255};
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, px);
+  }
+  if (t.filterLinear) {
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  } else {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  }
+  GLint wrap = t.wrapRepeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+  g.version = t.version;
+  g.linear = t.filterLinear;
+  g.repeat = t.wrapRepeat;
+  g.width = w;
+  g.height = h;
+}
+
+const GpuMesh* ResourceCache::Mesh(const std::shared_ptr<const engine::Mesh>& mesh) {
+  if (!mesh || mesh->indices.empty()) return nullptr;
+  GpuMesh& g = meshes_[mesh.get()];
+  // An expired source at this address is an old mesh: this one is new.
+  if (g.source.expired() || g.version != mesh->version) {
+    g.source = mesh;
+    Upload(g, *mesh);
+  }
+  return g.indexCount > 0 ? &g : nullptr;
+}
+
+GLuint ResourceCache::Texture(const std::shared_ptr<const engine::Texture>& texture) {
+  if (!texture) return white_;
+  GpuTexture& g = textures_[texture.get()];
+  if (g.source.expired() || g.version != texture->version || g.linear != texture->filterLinear ||
+      g.repeat != texture->wrapRepeat) {
+    g.source = texture;
+    Upload(g, *texture);
+  }
+  return g.id;
+}
+
+void ResourceCache::Collect() {
+  if (++framesSinceCollect_ < kCollectEveryFrames) return;
+  framesSinceCollect_ = 0;
+  for (auto it = meshes_.begin(); it != meshes_.end();) {
+    if (it->second.source.expired()) {
+      Release(it->second);
+      it = meshes_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (auto it = textures_.begin(); it != textures_.end();) {
+    if (it->second.source.expired()) {
+      Release(it->second);
+      it = textures_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+}  // namespace engine::gl

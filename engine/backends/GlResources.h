@@ -1,0 +1,59 @@
+// Internal to engine_backends: GPU copies of meshes and textures. A copy is made on first use,
+// made again when the CPU side's version changes, and deleted some frames after the CPU side is
+// gone (a weak pointer tells).
+#pragma once
+#include <memory>
+#include <unordered_map>
+
+#include "backends/GlCommon.h"
+#include "render/Mesh.h"
+#include "render/Texture.h"
+
+namespace engine::gl {
+
+struct GpuMesh {
+  std::weak_ptr<const Mesh> source;
+  int version = -1;
+  GLuint vao = 0, vbo = 0, ibo = 0;
+  int indexCount = 0;
+};
+
+struct GpuTexture {
+  std::weak_ptr<const Texture> source;
+  int version = -1;
+  bool linear = true, repeat = false;
+  GLuint id = 0;
+  int width = 0, height = 0;
+};
+
+class ResourceCache {
+ public:
+  ResourceCache();
+  ~ResourceCache();
+  ResourceCache(const ResourceCache&) = delete;
+  ResourceCache& operator=(const ResourceCache&) = delete;
+
+  /// The GPU mesh, uploaded when new or changed; nullptr for an empty mesh.
+  const GpuMesh* Mesh(const std::shared_ptr<const engine::Mesh>& mesh);
+  /// The GPU texture name; the white texture for nullptr.
+  GLuint Texture(const std::shared_ptr<const engine::Texture>& texture);
+  GLuint white() const { return white_; }
+  /// Deletes copies whose source is gone. Call once a frame.
+  void Collect();
+
+  int meshCount() const { return static_cast<int>(meshes_.size()); }
+  int textureCount() const { return static_cast<int>(textures_.size()); }
+
+ private:
+  static void Upload(GpuMesh& g, const engine::Mesh& m);
+  static void Upload(GpuTexture& g, const engine::Texture& t);
+  static void Release(GpuMesh& g);
+  static void Release(GpuTexture& g);
+
+  std::unordered_map<const engine::Mesh*, GpuMesh> meshes_;
+  std::unordered_map<const engine::Texture*, GpuTexture> textures_;
+  GLuint white_ = 0;
+  int framesSinceCollect_ = 0;
+};
+
+}  // namespace engine::gl

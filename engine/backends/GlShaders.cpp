@@ -1,0 +1,214 @@
+// Shader bodies, in the subset of GLSL shared by 3.30 core and ES 3.00: in/out, texture(),
+// explicit float literals, no implicit int-to-float conversions, one output named fragColor.
+#include "backends/GlShaders.h"
+
+namespace engine::gl::shaders {
+
+const char* const kMeshVertex = R"(
+in vec3 aPos;
+in vec3 aNormal;
+in vec2 aUv;
+uniform mat4 uModel;
+uniform mat4 uViewProj;
+uniform mat4 uLightViewProj;
+uniform mat3 uNormalMatrix;
+uniform vec4 uUvScaleOffset;
+uniform float uShadowNormalOffset;  // world units: the shadow lookup starts this far off the surface
+out vec3 vWorldPos;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vShadowPos;
+void main() {
+  vec4 world = uModel * vec4(aPos, 1.0);
+  vWorldPos = world.xyz;
+  vNormal = uNormalMatrix * aNormal;
+  vUv = aUv * uUvScaleOffset.xy + uUvScaleOffset.zw;
+  // Looking the shadow up a little off the surface keeps a surface from shadowing itself
+  // (stripes) across the filter's width.
+  vec3 n = length(vNormal) > 0.0 ? normalize(vNormal) : vec3(0.0);
+  vShadowPos = uLightViewProj * vec4(world.xyz + n * uShadowNormalOffset, 1.0);
+  gl_Position = uViewProj * world;
+}
+)";
+
+const char* const kMeshFragment = R"(
+in vec3 vWorldPos;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vShadowPos;
+uniform sampler2D uTexture;
+uniform sampler2DShadow uShadowMap;
+uniform vec4 uColor;
+uniform vec3 uEmission;
+uniform vec3 uLightDir;      // the way the light travels
+uniform vec3 uLightColor;    // colour times intensity
+uniform vec3 uAmbient;
+uniform vec3 uCameraPos;
+uniform float uSmoothness;
+uniform float uMetallic;
+uniform int uLit;
+uniform int uReceiveShadows;
+uniform float uShadowStrength;
+uniform float uShadowTexel;  // 1 / shadow map size
+uniform int uShadowSoft;
+uniform int uAlphaTest;
+uniform float uAlphaCutoff;
+uniform int uPremultiply;
+out vec4 fragColor;
+
+float ShadowAt(vec3 p) {
+  float lit = 0.0;
+  if (uShadowSoft == 1) {
+    // 4 x 4 taps, each a hardware-filtered 2 x 2 comparison: soft edges.
+    for (int y = -1; y <= 2; ++y)
+      for (int x = -1; x <= 2; ++x)
+        lit += texture(uShadowMap, vec3(p.xy + (vec2(float(x), float(y)) - 0.5) * uShadowTexel, p.z));
+    lit /= 16.0;
+  } else {
+    lit = texture(uShadowMap, p);
+  }
+  return lit;
+}
+
+void main() {
+  vec4 albedo = texture(uTexture, vUv) * uColor;
+  if (uAlphaTest == 1 && albedo.a < uAlphaCutoff) discard;
+  vec3 color = albedo.rgb;
+  if (uLit == 1) {
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing) n = -n;
+    vec3 l = -normalize(uLightDir);
+    float ndl = max(dot(n, l), 0.0);
+    float shadow = 1.0;
+    if (uReceiveShadows == 1 && ndl > 0.0) {
+      vec3 p = vShadowPos.xyz / vShadowPos.w * 0.5 + 0.5;
+      if (p.x > 0.0 && p.x < 1.0 && p.y > 0.0 && p.y < 1.0 && p.z < 1.0)
+        shadow = mix(1.0, ShadowAt(p), uShadowStrength);
+    }
+    // Ambient from above is a little brighter than from below: rounder shapes.
+    vec3 ambient = uAmbient * (0.8 + 0.2 * n.y);
+    vec3 v = normalize(uCameraPos - vWorldPos);
+    vec3 h = normalize(l + v);
+    float power = exp2(10.0 * uSmoothness + 1.0);
+    float spec = pow(max(dot(n, h), 0.0), power) * (0.04 + 0.4 * uSmoothness * uSmoothness) * ndl;
+    vec3 specColor = mix(vec3(1.0), albedo.rgb, uMetallic);
+    vec3 diffuse = albedo.rgb * (1.0 - 0.5 * uMetallic);
+    color = diffuse * (ambient + uLightColor * ndl * shadow) + specColor * uLightColor * spec * shadow;
+  }
+  color += uEmission;
+  float a = albedo.a;
+  if (uPremultiply == 1) color *= a;
+  fragColor = vec4(color, a);
+}
+)";
+
+const char* const kShadowVertex = R"(
+in vec3 aPos;
+uniform mat4 uModel;
+uniform mat4 uLightViewProj;
+void main() { gl_Position = uLightViewProj * (uModel * vec4(aPos, 1.0)); }
+)";
+
+const char* const kShadowFragment = R"(
+out vec4 fragColor;
+void main() { fragColor = vec4(1.0); }
+)";
+
+const char* const kSkyVertex = R"(
+out vec2 vPos;
+void main() {
+  // One triangle that covers the view: (-1,-1), (3,-1), (-1,3).
+  vec2 p = vec2(float((gl_VertexID & 1) << 2) - 1.0, float((gl_VertexID & 2) << 1) - 1.0);
+  vPos = p * 0.5 + 0.5;
+  gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+const char* const kSkyFragment = R"(
+in vec2 vPos;
+uniform int uUseTexture;
+uniform sampler2D uTexture;
+uniform vec4 uTint;
+uniform vec2 uTexScale;     // covers the view keeping the picture's shape
+uniform vec3 uTop;
+uniform vec3 uHorizon;
+uniform float uExponent;
+uniform vec4 uSunColor;
+uniform vec2 uSunPos;
+uniform float uSunRadius;
+uniform float uAspect;
+out vec4 fragColor;
+void main() {
+  vec3 c;
+  if (uUseTexture == 1) {
+    vec2 uv = (vPos - 0.5) * uTexScale + 0.5;
+    c = texture(uTexture, uv).rgb * uTint.rgb;
+  } else {
+    float t = pow(clamp(vPos.y, 0.0, 1.0), max(uExponent, 0.01));
+    c = mix(uHorizon, uTop, t);
+    if (uSunColor.a > 0.0) {
+      vec2 d = (vPos - uSunPos) * vec2(uAspect, 1.0);
+      float r = length(d) / max(uSunRadius, 0.001);
+      float glow = exp(-r * r * 2.5) * 0.8 + smoothstep(0.3, 0.22, r) * 0.6;
+      c = mix(c, uSunColor.rgb, clamp(glow * uSunColor.a, 0.0, 1.0));
+    }
+  }
+  // A touch of noise against banding in the smooth gradient.
+  float n = fract(sin(dot(gl_FragCoord.xy, vec2(12.9898, 78.233))) * 43758.5453);
+  c += (n - 0.5) / 255.0;
+  fragColor = vec4(c, 1.0);
+}
+)";
+
+const char* const kGlowVertex = R"(
+in vec3 aPos;
+uniform mat4 uModel;
+uniform mat4 uViewProj;
+uniform vec3 uCenter;       // mesh-space middle of the mesh
+uniform vec2 uViewport;     // pixels
+uniform float uWidth;       // pixels
+void main() {
+  vec4 clip = uViewProj * (uModel * vec4(aPos, 1.0));
+  // Push each vertex away from the middle in screen space. Vertices at one place move
+  // together (they share the direction), so the outline has no cracks at hard edges.
+  vec3 dir = aPos - uCenter;
+  float len = length(dir);
+  if (uWidth > 0.0 && len > 1e-6) {
+    vec4 clip2 = uViewProj * (uModel * vec4(aPos + dir / len * 0.01, 1.0));
+    vec2 d = (clip2.xy / clip2.w - clip.xy / clip.w) * uViewport;
+    float dl = length(d);
+    if (dl > 1e-6) clip.xy += d / dl * uWidth * 2.0 / uViewport * clip.w;
+  }
+  gl_Position = clip;
+}
+)";
+
+const char* const kGlowFragment = R"(
+uniform vec4 uColor;
+out vec4 fragColor;
+void main() { fragColor = uColor; }
+)";
+
+const char* const kUiVertex = R"(
+in vec2 aPos;
+in vec2 aUv;
+in vec4 aColor;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+  vUv = aUv;
+  vColor = aColor;
+  gl_Position = vec4(aPos.xy / uScreen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* const kUiFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() { fragColor = texture(uTexture, vUv) * vColor; }
+)";
+
+}  // namespace engine::gl::shaders

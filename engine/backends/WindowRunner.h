@@ -1,0 +1,26 @@
+// The window runner: opens the window, then runs the engine's frames with real time until the
+// window closes or the game asks to quit, drawing each frame with the GL renderer.
+#pragma once
+#include <functional>
+#include <string>
+
+namespace engine {
+
+struct WindowRunOptions {
+  int width = 540, height = 960;
+  bool fullscreen = false;
+  /// Where to save a screenshot (PNG); empty = none.
+  std::string screenshotPath;
+  /// Save the screenshot after this many frames, then quit; -1 = save the last frame at the end.
+  int screenshotFrame = -1;
+  /// Stop after this many frames / seconds of real time (-1 = no limit).
+  int maxFrames = -1;
+  double maxSeconds = -1;
+};
+
+/// Runs the game in a window. `beforeFrame` is called before each frame; returning false stops.
+/// Returns 0 after a normal end (Engine::NotifyQuit has run), 2 with *error set when there is
+/// no display, 1 with *error set for other failures (no GL context, screenshot not written).
+int RunWindow(const WindowRunOptions& options, std::function<bool()> beforeFrame, std::string* error);
+
+}  // namespace engine

@@ -1,0 +1,162 @@
+// Texture pixels and PNG coding through libpng's simplified API (no setjmp needed).
+#include "render/Texture.h"
+
+#include <png.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+namespace engine {
+namespace {
+
+// Larger pictures than this are refused rather than allocated (a corrupt or hostile header).
+constexpr png_uint_32 kMaxSide = 16384;
+
+uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(Clamp01(v) * 255.0f)); }
+
+std::shared_ptr<Texture> FinishRead(png_image& image, std::string* error) {
+  if (image.width == 0 || image.height == 0 || image.width > kMaxSide || image.height > kMaxSide) {
+    if (error) *error = "picture size out of range";
+    png_image_free(&image);
+    return nullptr;
+  }
+  image.format = PNG_FORMAT_RGBA;
+  auto tex = std::make_shared<Texture>();
+  tex->width = static_cast<int>(image.width);
+  tex->height = static_cast<int>(image.height);
+  tex->rgba.resize(PNG_IMAGE_SIZE(image));
+  if (!png_image_finish_read(&image, nullptr, tex->rgba.data(), 0, nullptr)) {
+    if (error) *error = image.message;
+    png_image_free(&image);
+    return nullptr;
+  }
+  return tex;
+}
+
+bool CheckSize(int w, int h, const std::vector<uint8_t>& rgba, std::string* error) {
+  if (w <= 0 || h <= 0 || rgba.size() < static_cast<size_t>(w) * static_cast<size_t>(h) * 4) {
+    if (error) *error = "pixel buffer does not match the size";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> Texture::Create(int w, int h, Color fill) {
+  auto t = std::make_shared<Texture>();
+  t->width = std::max(1, w);
+  t->height = std::max(1, h);
+  t->rgba.resize(static_cast<size_t>(t->width) * t->height * 4);
+  const uint8_t px[4] = {ToByte(fill.r), ToByte(fill.g), ToByte(fill.b), ToByte(fill.a)};
+  for (size_t i = 0; i < t->rgba.size(); i += 4) std::memcpy(&t->rgba[i], px, 4);
+  return t;
+}
+
+std::shared_ptr<Texture> Texture::White() {
+  // One shared picture: nothing ever writes to it.
+  static std::shared_ptr<Texture> white = [] {
+    auto t = Create(1, 1, Color::White());
+    t->name = "white";
+    return t;
+  }();
+  return white;
+}
+
+std::shared_ptr<Texture> Texture::LoadPng(const std::string& path, std::string* error) {
+  png_image image;
+  std::memset(&image, 0, sizeof image);
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, path.c_str())) {
+    if (error) *error = image.message;
+    png_image_free(&image);
+    return nullptr;
+  }
+  return FinishRead(image, error);
+}
+
+std::shared_ptr<Texture> Texture::DecodePng(const std::vector<uint8_t>& bytes, std::string* error) {
+  if (bytes.empty()) {
+    if (error) *error = "no data";
+    return nullptr;
+  }
+  png_image image;
+  std::memset(&image, 0, sizeof image);
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
+    if (error) *error = image.message;
+    png_image_free(&image);
+    return nullptr;
+  }
+  return FinishRead(image, error);
+}
+
+bool Texture::SavePng(const std::string& path, std::string* error) const {
+  return engine::SavePng(path, width, height, rgba, error);
+}
+
+Color Texture::GetPixel(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width || y >= height) return Color::Clear();
+  size_t i = (static_cast<size_t>(height - 1 - y) * width + x) * 4;
+  return Color(rgba[i] / 255.0f, rgba[i + 1] / 255.0f, rgba[i + 2] / 255.0f, rgba[i + 3] / 255.0f);
+}
+
+void Texture::SetPixel(int x, int y, Color c) {
+  if (x < 0 || y < 0 || x >= width || y >= height) return;
+  size_t i = (static_cast<size_t>(height - 1 - y) * width + x) * 4;
+  rgba[i] = ToByte(c.r);
+  rgba[i + 1] = ToByte(c.g);
+  rgba[i + 2] = ToByte(c.b);
+  rgba[i + 3] = ToByte(c.a);
+}
+
+bool SavePng(const std::string& path, int w, int h, const std::vector<uint8_t>& rgba, std::string* error) {
+  if (!CheckSize(w, h, rgba, error)) return false;
+  png_image image;
+  std::memset(&image, 0, sizeof image);
+  image.version = PNG_IMAGE_VERSION;
+  image.width = static_cast<png_uint_32>(w);
+  image.height = static_cast<png_uint_32>(h);
+  image.format = PNG_FORMAT_RGBA;
+  // Write to a side file and rename, so a crash never leaves half a picture under the real name.
+  std::string temp = path + ".part";
+  if (!png_image_write_to_file(&image, temp.c_str(), 0, rgba.data(), 0, nullptr)) {
+    if (error) *error = image.message;
+    png_image_free(&image);
+    std::remove(temp.c_str());
+    return false;
+  }
+  if (std::rename(temp.c_str(), path.c_str()) != 0) {
+    if (error) *error = "could not rename " + temp;
+    std::remove(temp.c_str());
+    return false;
+  }
+  return true;
+}
+
+bool EncodePng(int w, int h, const std::vector<uint8_t>& rgba, std::vector<uint8_t>& out, std::string* error) {
+  if (!CheckSize(w, h, rgba, error)) return false;
+  png_image image;
+  std::memset(&image, 0, sizeof image);
+  image.version = PNG_IMAGE_VERSION;
+  image.width = static_cast<png_uint_32>(w);
+  image.height = static_cast<png_uint_32>(h);
+  image.format = PNG_FORMAT_RGBA;
+  png_alloc_size_t size = 0;
+  if (!png_image_write_to_memory(&image, nullptr, &size, 0, rgba.data(), 0, nullptr)) {
+    if (error) *error = image.message;
+    return false;
+  }
+  out.resize(size);
+  if (!png_image_write_to_memory(&image, out.data(), &size, 0, rgba.data(), 0, nullptr)) {
+    if (error) *error = image.message;
+    out.clear();
+    return false;
+  }
+  out.resize(size);
+  return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+// A picture in CPU memory (RGBA, 8 bits a channel) and PNG reading and writing. The GPU backend
+// uploads it and uploads again whenever `version` changes.
+//
+// Texture space has its origin at the bottom-left, like the screen: GetPixel(0, 0), uv (0, 0) and
+// a sprite rect at (0, 0) all mean the bottom-left pixel. Only the raw `rgba` array is stored
+// top row first, as in the PNG file.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Math.h"
+#include "core/Resource.h"
+
+namespace engine {
+
+class Texture : public Resource {
+ public:
+  int width = 0, height = 0;
+  /// width * height * 4 bytes, row 0 = top.
+  std::vector<uint8_t> rgba;
+  /// Bump (or call Apply) after changing the pixels so the GPU copy is refreshed.
+  int version = 0;
+  /// Smooth (bilinear with mipmaps) or blocky sampling.
+  bool filterLinear = true;
+  /// Repeat outside 0 … 1 instead of clamping to the edge.
+  bool wrapRepeat = false;
+
+  /// A w × h texture filled with one colour.
+  static std::shared_ptr<Texture> Create(int w, int h, Color fill = Color::White());
+  /// The 1 × 1 white picture that empty sprites and materials use.
+  static std::shared_ptr<Texture> White();
+
+  /// Reads a PNG file; nullptr (and the reason in *error) if it is missing or not a PNG.
+  static std::shared_ptr<Texture> LoadPng(const std::string& path, std::string* error = nullptr);
+  /// Decodes PNG bytes (a downloaded picture); nullptr if they are not a PNG.
+  static std::shared_ptr<Texture> DecodePng(const std::vector<uint8_t>& bytes, std::string* error = nullptr);
+  /// Writes this texture as a PNG file.
+  bool SavePng(const std::string& path, std::string* error = nullptr) const;
+
+  /// x from the left, y from the bottom; out-of-range reads give clear black.
+  Color GetPixel(int x, int y) const;
+  void SetPixel(int x, int y, Color c);
+  /// Marks the pixels changed.
+  void Apply() { ++version; }
+};
+
+/// Writes w × h RGBA pixels (row 0 = top) as a PNG file. False (and the reason) on failure.
+bool SavePng(const std::string& path, int w, int h, const std::vector<uint8_t>& rgba, std::string* error = nullptr);
+/// The same into memory.
+bool EncodePng(int w, int h, const std::vector<uint8_t>& rgba, std::vector<uint8_t>& out, std::string* error = nullptr);
+
+}  // namespace engine

@@ -1,0 +1,105 @@
+// Pictures: PNG reading and writing, texture space with its origin at the bottom-left, sprites
+// loaded by resource path, and the empty stand-ins for paths that do not resolve.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "core/Resource.h"
+#include "render/Sprite.h"
+#include "render/Texture.h"
+#include "render_test_util.h"
+
+using namespace engine;
+
+namespace {
+
+class RenderSprite : public dino_test::RenderTest {};
+
+// 3 × 2 picture: top row red, green, blue; bottom row white, black, half-transparent yellow.
+std::vector<uint8_t> TestPixels() {
+  return {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255,  //
+          255, 255, 255, 255, 0, 0, 0, 255, 255, 255, 0, 128};
+}
+
+}  // namespace
+
+TEST_F(RenderSprite, LoadsAPictureWrittenToTheResourceFolder) {
+  std::filesystem::create_directories(ResDir() + "/En");
+  std::string error;
+  ASSERT_TRUE(SavePng(ResDir() + "/En/claim.png", 3, 2, TestPixels(), &error)) << error;
+
+  auto sprite = Resources::Load<Sprite>("En/claim");
+  ASSERT_NE(sprite, nullptr);
+  EXPECT_FALSE(sprite->isEmpty);
+  EXPECT_EQ(sprite->name, "claim");
+  ASSERT_NE(sprite->texture, nullptr);
+  EXPECT_EQ(sprite->texture->width, 3);
+  EXPECT_EQ(sprite->texture->height, 2);
+  EXPECT_EQ(sprite->texture->rgba, TestPixels());
+  EXPECT_EQ(sprite->rect, (Rect{0, 0, 3, 2}));
+  EXPECT_EQ(sprite->uvRect(), Vector4(0, 0, 1, 1));
+  // (0, 0) is the bottom-left pixel: white; the top-left is red.
+  EXPECT_EQ(sprite->texture->GetPixel(0, 0), Color(1, 1, 1, 1));
+  EXPECT_EQ(sprite->texture->GetPixel(0, 1), Color(1, 0, 0, 1));
+  EXPECT_NEAR(sprite->texture->GetPixel(2, 0).a, 128 / 255.0f, 1e-6f);
+  EXPECT_EQ(Resources::Load<Sprite>("En/claim"), sprite) << "loaded once, then from the cache";
+  EXPECT_TRUE(warnings_.empty());
+}
+
+TEST_F(RenderSprite, MissingPictureGivesAnEmptySpriteAndOneWarning) {
+  auto a = Resources::Load<Sprite>("pic/tPic3");
+  auto b = Resources::Load<Sprite>("pic/tPic3");
+  ASSERT_NE(a, nullptr);
+  EXPECT_TRUE(a->isEmpty);
+  ASSERT_NE(a->texture, nullptr);
+  EXPECT_EQ(a->texture->width, 1);
+  EXPECT_EQ(a->texture->GetPixel(0, 0), Color::White());
+  EXPECT_EQ(a, b);
+  ASSERT_EQ(warnings_.size(), 1u);
+  EXPECT_NE(warnings_[0].find("pic/tPic3"), std::string::npos);
+}
+
+TEST_F(RenderSprite, UnreadableAndUnsafePathsGiveEmptySprites) {
+  // Not a PNG at all.
+  { std::ofstream(ResDir() + "/broken.png") << "not a picture"; }
+  EXPECT_TRUE(Resources::Load<Sprite>("broken")->isEmpty);
+  // A picture outside the resource folder is never reached through "..".
+  ASSERT_TRUE(SavePng(Dir() + "/outside.png", 3, 2, TestPixels()));
+  EXPECT_TRUE(Resources::Load<Sprite>("../outside")->isEmpty);
+  EXPECT_TRUE(Resources::Load<Texture>("/etc/passwd")->isEmpty);
+  EXPECT_FALSE(IsSafeResourcePath("a/../../b"));
+  EXPECT_TRUE(IsSafeResourcePath("pic5/地台1"));
+  EXPECT_TRUE(IsSafeResourcePath("a..b/c"));
+}
+
+TEST_F(RenderSprite, PngEncodeDecodeRoundTrip) {
+  std::vector<uint8_t> bytes;
+  std::string error;
+  ASSERT_TRUE(EncodePng(3, 2, TestPixels(), bytes, &error)) << error;
+  ASSERT_GT(bytes.size(), 8u);
+  EXPECT_EQ(bytes[1], 'P');
+  auto t = Texture::DecodePng(bytes, &error);
+  ASSERT_NE(t, nullptr) << error;
+  EXPECT_EQ(t->rgba, TestPixels());
+  // Garbage and wrong sizes are refused with a reason, not a crash.
+  EXPECT_EQ(Texture::DecodePng({1, 2, 3, 4, 5}, &error), nullptr);
+  EXPECT_FALSE(error.empty());
+  error.clear();
+  EXPECT_FALSE(SavePng(Dir() + "/short.png", 4, 4, TestPixels(), &error));
+  EXPECT_FALSE(error.empty());
+  EXPECT_FALSE(std::filesystem::exists(Dir() + "/short.png"));
+}
+
+TEST_F(RenderSprite, SubRectanglesAndPixelEdits) {
+  auto t = Texture::Create(4, 2, Color::Black());
+  int v = t->version;
+  t->SetPixel(3, 0, Color(0, 1, 0));
+  t->Apply();
+  EXPECT_GT(t->version, v);
+  EXPECT_EQ(t->GetPixel(3, 0), Color(0, 1, 0));
+  // Bottom row in the array is the last one.
+  EXPECT_EQ(t->rgba[(1 * 4 + 3) * 4 + 1], 255);
+  EXPECT_EQ(t->GetPixel(9, 9), Color::Clear());
+  auto s = Sprite::Create(t, Rect{2, 0, 2, 1});
+  EXPECT_EQ(s->uvRect(), Vector4(0.5f, 0, 1, 0.5f));
+}
