@@ -64,6 +64,23 @@ TEST_F(CliRun, ScriptChecksPassAndFail) {
   EXPECT_EQ(RunMain({"--headless", "--data-dir", dir, "--assets", DINO_ASSET_DIR, "--script", bad}), 2);
 }
 
+TEST_F(CliRun, BackKeyAsksToQuitAndOnlyConfirmQuits) {
+  std::string script = dir + "/quit.txt";
+  // Cancel leaves the game running; confirm ends the run (the frames after it never come).
+  std::ofstream(script) << "wait 3\nkey Escape\ndialog cancel\nframes 5\nexpect scene Boot == loaded\n"
+                           "set App.dinoTotalTime 77\nkey Escape\ndialog confirm\nframes 600\n"
+                           "expect field App.GoldStore == -1\n";
+  EXPECT_EQ(RunMain({"--headless", "--data-dir", dir, "--assets", DINO_ASSET_DIR, "--script", script}), 0)
+      << "the check after the confirmed quit never runs";
+  std::vector<engine::SettingsEntry> entries;
+  std::string error;
+  ASSERT_TRUE(engine::ReadSettingsFile(dir + "/settings.db", entries, error));
+  std::string saved;
+  for (auto& e : entries)
+    if (e.key == "dinoTotalTime") saved = e.value;
+  EXPECT_EQ(saved, "77") << "the quit saves the adventure wait";
+}
+
 TEST_F(CliRun, PrintStoreNeverChangesTheSave) {
   EXPECT_EQ(RunMain({"--print-store", "--data-dir", dir}), 0) << "no save yet: nothing to print";
   EXPECT_FALSE(std::filesystem::exists(dir + "/settings.db"));

@@ -39,6 +39,7 @@ TEST_F(GameRun, FirstLoadingShowsTheLogoFadingInWithProgress) {
   for (size_t i = 1; i < alphas.size(); ++i) EXPECT_GE(alphas[i], alphas[i - 1]) << "the logo only fades in";
   EXPECT_FLOAT_EQ(alphas.back(), 1.0f);
   EXPECT_TRUE(AdsManager::instance()->isInit) << "the first finished load allows app-open ads";
+  Frames(2);  // the hub makes itself the active scene when it starts
   EXPECT_TRUE(IsActiveScene("ChoiceDio"));
 }
 
