@@ -91,9 +91,10 @@ void ResourceCache::Upload(GpuTexture& g, const engine::Texture& t) {
   glBindTexture(GL_TEXTURE_2D, g.id);
   const int w = t.width, h = t.height;
   const size_t row = static_cast<size_t>(w) * 4;
-  if (w > 0 && h > 0 && t.rgba.size() >= row * h) {
+  const std::vector<uint8_t>& pixels = t.Pixels();
+  if (w > 0 && h > 0 && pixels.size() >= row * h) {
     std::vector<uint8_t> flipped(row * h);
-    for (int y = 0; y < h; ++y) std::memcpy(&flipped[(h - 1 - y) * row], &t.rgba[y * row], row);
+    for (int y = 0; y < h; ++y) std::memcpy(&flipped[(h - 1 - y) * row], &pixels[y * row], row);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
   } else {

@@ -25,7 +25,7 @@ std::shared_ptr<Texture> LoadTextureFile(const std::string& path) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(file, ec)) return nullptr;
   std::string error;
-  auto tex = Texture::LoadPng(file, &error);
+  auto tex = Texture::LoadPngDeferred(file, &error);
   if (!tex) Log::Warning("picture " + file + " could not be read: " + error);
   return tex;
 }

@@ -1,6 +1,8 @@
 // Texture pixels and PNG coding through libpng's simplified API (no setjmp needed).
 #include "render/Texture.h"
 
+#include "core/Log.h"
+
 #include <png.h>
 
 #include <algorithm>
@@ -77,6 +79,43 @@ std::shared_ptr<Texture> Texture::LoadPng(const std::string& path, std::string* 
   return FinishRead(image, error);
 }
 
+std::shared_ptr<Texture> Texture::LoadPngDeferred(const std::string& path, std::string* error) {
+  png_image image;
+  std::memset(&image, 0, sizeof image);
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, path.c_str())) {
+    if (error) *error = image.message;
+    png_image_free(&image);
+    return nullptr;
+  }
+  auto t = std::make_shared<Texture>();
+  t->width = static_cast<int>(image.width);
+  t->height = static_cast<int>(image.height);
+  t->deferredFile_ = path;
+  png_image_free(&image);
+  return t;
+}
+
+void Texture::DecodeDeferred() const {
+  std::string file = std::move(deferredFile_);
+  deferredFile_.clear();
+  std::string error;
+  auto full = LoadPng(file, &error);
+  auto* self = const_cast<Texture*>(this);
+  if (full && full->width == width && full->height == height) {
+    self->rgba = std::move(full->rgba);
+  } else {
+    // The file changed or broke since its size was read: show white rather than garbage.
+    Log::Warning("picture " + file + " could not be decoded: " + error);
+    self->rgba.assign(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 255);
+  }
+}
+
+const std::vector<uint8_t>& Texture::Pixels() const {
+  if (!deferredFile_.empty()) DecodeDeferred();
+  return rgba;
+}
+
 std::shared_ptr<Texture> Texture::DecodePng(const std::vector<uint8_t>& bytes, std::string* error) {
   if (bytes.empty()) {
     if (error) *error = "no data";
@@ -94,17 +133,19 @@ std::shared_ptr<Texture> Texture::DecodePng(const std::vector<uint8_t>& bytes, s
 }
 
 bool Texture::SavePng(const std::string& path, std::string* error) const {
-  return engine::SavePng(path, width, height, rgba, error);
+  return engine::SavePng(path, width, height, Pixels(), error);
 }
 
 Color Texture::GetPixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= width || y >= height) return Color::Clear();
+  Pixels();
   size_t i = (static_cast<size_t>(height - 1 - y) * width + x) * 4;
   return Color(rgba[i] / 255.0f, rgba[i + 1] / 255.0f, rgba[i + 2] / 255.0f, rgba[i + 3] / 255.0f);
 }
 
 void Texture::SetPixel(int x, int y, Color c) {
   if (x < 0 || y < 0 || x >= width || y >= height) return;
+  Pixels();
   size_t i = (static_cast<size_t>(height - 1 - y) * width + x) * 4;
   rgba[i] = ToByte(c.r);
   rgba[i + 1] = ToByte(c.g);

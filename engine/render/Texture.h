@@ -34,6 +34,11 @@ class Texture : public Resource {
 
   /// Reads a PNG file; nullptr (and the reason in *error) if it is missing or not a PNG.
   static std::shared_ptr<Texture> LoadPng(const std::string& path, std::string* error = nullptr);
+  /// Reads only the size of a PNG file now and its pixels on first use (Pixels(), GetPixel, the
+  /// GPU upload): start-up and headless runs never pay for decoding pictures nobody looks at.
+  static std::shared_ptr<Texture> LoadPngDeferred(const std::string& path, std::string* error = nullptr);
+  /// The pixels, decoded now if they were deferred. Read the pixels of a loaded picture this way.
+  const std::vector<uint8_t>& Pixels() const;
   /// Decodes PNG bytes (a downloaded picture); nullptr if they are not a PNG.
   static std::shared_ptr<Texture> DecodePng(const std::vector<uint8_t>& bytes, std::string* error = nullptr);
   /// Writes this texture as a PNG file.
@@ -44,6 +49,10 @@ class Texture : public Resource {
   void SetPixel(int x, int y, Color c);
   /// Marks the pixels changed.
   void Apply() { ++version; }
+
+ private:
+  void DecodeDeferred() const;
+  mutable std::string deferredFile_;  // a PNG whose pixels are not read yet
 };
 
 /// Writes w × h RGBA pixels (row 0 = top) as a PNG file. False (and the reason) on failure.

@@ -35,7 +35,7 @@ TEST_F(RenderSprite, LoadsAPictureWrittenToTheResourceFolder) {
   ASSERT_NE(sprite->texture, nullptr);
   EXPECT_EQ(sprite->texture->width, 3);
   EXPECT_EQ(sprite->texture->height, 2);
-  EXPECT_EQ(sprite->texture->rgba, TestPixels());
+  EXPECT_EQ(sprite->texture->Pixels(), TestPixels());
   EXPECT_EQ(sprite->rect, (Rect{0, 0, 3, 2}));
   EXPECT_EQ(sprite->uvRect(), Vector4(0, 0, 1, 1));
   // (0, 0) is the bottom-left pixel: white; the top-left is red.

@@ -92,7 +92,7 @@ void BarFillPicture(cairo_t* cr, int w, int h) { DrawBarFill(cr, Rect{0, 0, doub
 
 constexpr std::array kSprites{
     SpriteDef{"UI/logo", 900, 720, LogoPicture},
-    SpriteDef{"UI/loadingBack", 1080, 1920, LoadingBackPicture},
+    SpriteDef{"UI/loadingBack", 540, 960, LoadingBackPicture},
     SpriteDef{"UI/barBack", 820, 90, BarBackPicture},
     SpriteDef{"UI/barFill", 800, 70, BarFillPicture},
 };

@@ -37,14 +37,14 @@ void HubSkyPicture(cairo_t* cr, int w, int h) {
 }
 
 constexpr std::array kSprites{
-    SpriteDef{"Skies/sky1", 540, 960, Sky1Picture},
-    SpriteDef{"Skies/sky2", 540, 960, Sky2Picture},
-    SpriteDef{"Skies/sky3", 540, 960, Sky3Picture},
-    SpriteDef{"Skies/sky4", 540, 960, Sky4Picture},
-    SpriteDef{"Skies/sky5", 540, 960, Sky5Picture},
-    SpriteDef{"bgPic/bgMap1", 540, 960, HubSkyPicture},
+    SpriteDef{"Skies/sky1", 360, 640, Sky1Picture},
+    SpriteDef{"Skies/sky2", 360, 640, Sky2Picture},
+    SpriteDef{"Skies/sky3", 360, 640, Sky3Picture},
+    SpriteDef{"Skies/sky4", 360, 640, Sky4Picture},
+    SpriteDef{"Skies/sky5", 360, 640, Sky5Picture},
+    SpriteDef{"bgPic/bgMap1", 360, 640, HubSkyPicture},
     // The material "sky1" the workshops and mini-games load by path shows dinosaur 1's sky.
-    SpriteDef{"sky1", 540, 960, Sky1Picture},
+    SpriteDef{"sky1", 360, 640, Sky1Picture},
 };
 
 }  // namespace
