@@ -1,6 +1,8 @@
 // The window runner's loop: events, the caller's step, the engine frame, drawing, presenting,
 // the frame limiter; paused while minimised.
 #include "backends/WindowRunner.h"
+#include <vector>
+#include <cstdio>
 
 #include <algorithm>
 #include <chrono>
@@ -16,6 +18,11 @@
 #include "ui/Overlay.h"
 
 namespace engine {
+
+namespace {
+// Taken when the program is loaded, before main: the first frame is reported against it.
+const std::chrono::steady_clock::time_point kProcessStart = std::chrono::steady_clock::now();
+}  // namespace
 namespace {
 
 constexpr double kFrameRate = 60.0;
@@ -68,6 +75,7 @@ int RunWindow(const WindowRunOptions& options, std::function<bool()> beforeFrame
     screenshotDone = true;
   };
 
+  std::vector<double> workMs;  // the engine's frame plus the drawing, for the closing report
   while (true) {
     window->PumpEvents();
     if (window->closeRequested()) break;
@@ -85,7 +93,13 @@ int RunWindow(const WindowRunOptions& options, std::function<bool()> beforeFrame
     Engine::Get().Frame(delta);
     renderer->SetOverlayLines(OverlayLines());
     renderer->Render(window->drawableWidth(), window->drawableHeight());
+    workMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - now).count());
     ++frames;
+    if (frames == 1) {
+      Log::Info("first frame drawn " +
+                std::to_string(static_cast<int>(std::chrono::duration<double, std::milli>(Clock::now() - kProcessStart).count())) +
+                " ms after start");
+    }
     if (!options.screenshotPath.empty() && options.screenshotFrame >= 0 && frames >= std::max(1, options.screenshotFrame)) {
       saveScreenshot();
       break;
@@ -103,6 +117,13 @@ int RunWindow(const WindowRunOptions& options, std::function<bool()> beforeFrame
       if (error) *error = "screenshot " + options.screenshotPath + " not written: no frame was drawn";
       result = 1;
     }
+  }
+  if (workMs.size() > 1) {
+    std::vector<double> later(workMs.begin() + 1, workMs.end());  // the first frame uploads everything
+    std::nth_element(later.begin(), later.begin() + static_cast<long>(later.size() / 2), later.end());
+    char line[96];
+    std::snprintf(line, sizeof line, "%d frames, median frame %.2f ms (update and drawing)", frames, later[later.size() / 2]);
+    Log::Info(line);
   }
   Engine::Get().NotifyQuit();
   return result;
