@@ -37,6 +37,12 @@ void LockButton(cairo_t* cr, int w, int h, const char* price) {
   Rect words{wordsX, face.y, face.Right() - s * 0.35 - wordsX, face.h};
   DrawText(cr, price, words.Cx(), face.Cy(), ButtonLettering(s * 0.5, palette::locked), words.w);
 }
+// Dinosaur 1 is never for sale; its lock button (shown only if a save says it is locked) is a
+// padlock alone, without a price.
+void Lock0Picture(cairo_t* cr, int w, int h) {
+  Rect face = DrawPillButton(cr, ButtonArea(w, h), palette::locked);
+  DrawPadlock(cr, face.Cx(), face.Cy() - face.h * 0.02, face.h * 0.78);
+}
 void Lock1Picture(cairo_t* cr, int w, int h) { LockButton(cr, w, h, "3000"); }
 void Lock2Picture(cairo_t* cr, int w, int h) { LockButton(cr, w, h, "4000"); }
 void Lock3Picture(cairo_t* cr, int w, int h) { LockButton(cr, w, h, "5000"); }
@@ -92,6 +98,7 @@ void ClaimEnPicture(cairo_t* cr, int w, int h) {
 constexpr std::array kSprites{
     SpriteDef{"UI/btnGo", 400, 160, BtnGoPicture},
     SpriteDef{"En/goBtnEn", 400, 160, GoBtnEnPicture},
+    SpriteDef{"UI/lock0", 400, 160, Lock0Picture},
     SpriteDef{"UI/lock1", 400, 160, Lock1Picture},
     SpriteDef{"UI/lock2", 400, 160, Lock2Picture},
     SpriteDef{"UI/lock3", 400, 160, Lock3Picture},

@@ -79,6 +79,10 @@ void OkEnPicture(cairo_t* cr, int w, int h) {
   DrawLabelledPill(cr, ButtonArea(w, h), palette::neutral, "OK");
 }
 
+// A blank neutral pill for buttons whose words the scene writes itself ("no thanks" on the
+// hub's not-enough-gold panel), so both languages share one picture.
+void BtnNeutralPicture(cairo_t* cr, int w, int h) { DrawPillButton(cr, ButtonArea(w, h), palette::neutral); }
+
 constexpr std::array kSprites{
     SpriteDef{"soundOpen", 180, 180, SoundOpenPicture},
     SpriteDef{"soundClose", 180, 180, SoundClosePicture},
@@ -89,6 +93,7 @@ constexpr std::array kSprites{
     SpriteDef{"UI/btnMenu", 170, 170, BtnMenuPicture},
     SpriteDef{"UI/btnBack", 170, 170, BtnBackPicture},
     SpriteDef{"UI/btnOk", 360, 150, BtnOkPicture},
+    SpriteDef{"UI/btnNeutral", 360, 150, BtnNeutralPicture},
     SpriteDef{"En/okEn", 360, 150, OkEnPicture},
 };
 
