@@ -138,6 +138,9 @@ struct GlRenderer::Impl {
   GLuint resolveFbo = 0, resolveColor = 0;
   int frameWidth = 0, frameHeight = 0, frameSamples = 0;
   bool haveFrame = false;
+  // Mesa's software rasterisers shade every sample on the CPU: multisampling there costs more
+  // than a whole frame's budget, so they draw without it.
+  bool softwareRasteriser = false;
   // Shadow map.
   GLuint shadowFbo = 0, shadowTexture = 0;
   int shadowSize = 0;
@@ -177,6 +180,8 @@ bool GlRenderer::Impl::Init(std::string* error) {
   const char* r = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   context.versionText = v ? v : "?";
   context.rendererText = r ? r : "?";
+  softwareRasteriser = context.rendererText.find("llvmpipe") != std::string::npos ||
+                       context.rendererText.find("softpipe") != std::string::npos;
   if (version < 30) {
     if (error) *error = "OpenGL 3.3 or OpenGL ES 3.0 is needed, got " + context.versionText;
     return false;
@@ -230,7 +235,7 @@ void GlRenderer::Impl::EnsureFrame(int w, int h, int samples) {
   GLint maxSamples = 0;
   glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
   samples = std::min(samples, static_cast<int>(maxSamples));
-  if (samples < 2) samples = 0;
+  if (samples < 2 || softwareRasteriser) samples = 0;
   if (frameFbo && w == frameWidth && h == frameHeight && samples == frameSamples) return;
   if (!frameFbo) {
     glGenFramebuffers(1, &frameFbo);
