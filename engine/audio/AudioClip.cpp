@@ -14,21 +14,6 @@
 namespace engine {
 namespace {
 
-// Clip paths come from game code and scene data; still, a path must stay inside the asset
-// folder, so nothing like "../../etc/x" or "/abs" ever reaches the file system.
-bool StaysInsideAssets(std::string_view path) {
-  if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos ||
-      path.find('\0') != std::string_view::npos)
-    return false;
-  size_t start = 0;
-  while (start <= path.size()) {
-    size_t end = path.find('/', start);
-    if (end == std::string_view::npos) end = path.size();
-    if (path.substr(start, end - start) == "..") return false;
-    start = end + 1;
-  }
-  return true;
-}
 
 bool IsRegularFile(const std::string& filePath) {
   struct stat st;
@@ -36,7 +21,7 @@ bool IsRegularFile(const std::string& filePath) {
 }
 
 std::shared_ptr<Resource> LoadFromResources(const std::string& path) {
-  if (!StaysInsideAssets(path)) {
+  if (!Resources::IsSafePath(path)) {
     Log::Warning("sound '" + path + "' is not a path inside the asset folder; not loaded");
     auto clip = std::make_shared<AudioClip>();
     clip->isEmpty = true;

@@ -27,6 +27,9 @@ using Loader = std::function<std::shared_ptr<Resource>(const std::string& path)>
 /// Root folder of the asset files (the "res" folder of the asset directory).
 void SetRoot(std::string root);
 const std::string& Root();
+/// True for a relative resource path that stays inside the asset folder: no "..", no leading
+/// "/", no backslash or NUL. Loaders refuse any other path.
+bool IsSafePath(std::string_view path);
 /// Full file path of a resource path with an extension, e.g. ("Sounds/click", ".wav").
 std::string FilePath(std::string_view path, std::string_view extension);
 

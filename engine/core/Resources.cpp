@@ -36,6 +36,20 @@ std::string FilePath(std::string_view path, std::string_view extension) {
   return S().root + "/" + std::string(path) + std::string(extension);
 }
 
+bool IsSafePath(std::string_view path) {
+  if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos ||
+      path.find('\0') != std::string_view::npos)
+    return false;
+  size_t start = 0;
+  while (true) {
+    size_t end = path.find('/', start);
+    std::string_view part = path.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+    if (part == "..") return false;
+    if (end == std::string_view::npos) return true;
+    start = end + 1;
+  }
+}
+
 void RegisterLoader(std::type_index type, Loader loader) { S().loaders[type] = std::move(loader); }
 
 std::shared_ptr<Resource> LoadAs(std::type_index type, const std::string& path) {

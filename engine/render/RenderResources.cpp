@@ -20,7 +20,7 @@ std::string BaseName(const std::string& path) {
 }
 
 std::shared_ptr<Texture> LoadTextureFile(const std::string& path) {
-  if (!IsSafeResourcePath(path)) return nullptr;
+  if (!Resources::IsSafePath(path)) return nullptr;
   std::string file = Resources::FilePath(path, ".png");
   std::error_code ec;
   if (!std::filesystem::is_regular_file(file, ec)) return nullptr;
@@ -62,20 +62,6 @@ std::shared_ptr<Resource> LoadMaterial(const std::string& path) {
 
 }  // namespace
 
-bool IsSafeResourcePath(std::string_view path) {
-  if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos ||
-      path.find('\0') != std::string_view::npos)
-    return false;
-  size_t start = 0;
-  while (start <= path.size()) {
-    size_t end = path.find('/', start);
-    std::string_view part = path.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
-    if (part == "..") return false;
-    if (end == std::string_view::npos) break;
-    start = end + 1;
-  }
-  return true;
-}
 
 void RegisterRenderResources() {
   Resources::RegisterLoader(std::type_index(typeid(Texture)), LoadTexture);

@@ -12,7 +12,5 @@ namespace engine {
 
 void RegisterRenderResources();
 
-/// A resource path we are willing to turn into a file path: relative, no "..", no backslash.
-bool IsSafeResourcePath(std::string_view path);
 
 }  // namespace engine

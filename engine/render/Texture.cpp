@@ -67,27 +67,25 @@ std::shared_ptr<Texture> Texture::White() {
   return white;
 }
 
-std::shared_ptr<Texture> Texture::LoadPng(const std::string& path, std::string* error) {
-  png_image image;
+// Opens a PNG file and reads its header; false (and the reason) if it is not a PNG.
+static bool BeginReadFile(png_image& image, const std::string& path, std::string* error) {
   std::memset(&image, 0, sizeof image);
   image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&image, path.c_str())) {
-    if (error) *error = image.message;
-    png_image_free(&image);
-    return nullptr;
-  }
+  if (png_image_begin_read_from_file(&image, path.c_str())) return true;
+  if (error) *error = image.message;
+  png_image_free(&image);
+  return false;
+}
+
+std::shared_ptr<Texture> Texture::LoadPng(const std::string& path, std::string* error) {
+  png_image image;
+  if (!BeginReadFile(image, path, error)) return nullptr;
   return FinishRead(image, error);
 }
 
 std::shared_ptr<Texture> Texture::LoadPngDeferred(const std::string& path, std::string* error) {
   png_image image;
-  std::memset(&image, 0, sizeof image);
-  image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&image, path.c_str())) {
-    if (error) *error = image.message;
-    png_image_free(&image);
-    return nullptr;
-  }
+  if (!BeginReadFile(image, path, error)) return nullptr;
   auto t = std::make_shared<Texture>();
   t->width = static_cast<int>(image.width);
   t->height = static_cast<int>(image.height);

@@ -67,9 +67,9 @@ TEST_F(RenderSprite, UnreadableAndUnsafePathsGiveEmptySprites) {
   ASSERT_TRUE(SavePng(Dir() + "/outside.png", 3, 2, TestPixels()));
   EXPECT_TRUE(Resources::Load<Sprite>("../outside")->isEmpty);
   EXPECT_TRUE(Resources::Load<Texture>("/etc/passwd")->isEmpty);
-  EXPECT_FALSE(IsSafeResourcePath("a/../../b"));
-  EXPECT_TRUE(IsSafeResourcePath("pic5/地台1"));
-  EXPECT_TRUE(IsSafeResourcePath("a..b/c"));
+  EXPECT_FALSE(Resources::IsSafePath("a/../../b"));
+  EXPECT_TRUE(Resources::IsSafePath("pic5/地台1"));
+  EXPECT_TRUE(Resources::IsSafePath("a..b/c"));
 }
 
 TEST_F(RenderSprite, PngEncodeDecodeRoundTrip) {
