@@ -15,6 +15,10 @@ std::atomic<long> g_allocations{0};
 std::atomic<bool> g_countAllocations{false};
 }  // namespace
 
+// The replacements pair malloc with free on purpose; GCC cannot see that and warns at every
+// delete expression inlined into this file.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 void* operator new(std::size_t size) {
   if (g_countAllocations.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
   if (void* p = std::malloc(size ? size : 1)) return p;
