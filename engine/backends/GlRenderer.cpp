@@ -138,8 +138,8 @@ struct GlRenderer::Impl {
   GLuint resolveFbo = 0, resolveColor = 0;
   int frameWidth = 0, frameHeight = 0, frameSamples = 0;
   bool haveFrame = false;
-  // Mesa's software rasterisers shade every sample on the CPU: multisampling there costs more
-  // than a whole frame's budget, so they draw without it.
+  // Mesa's software rasterisers shade every sample on the CPU: multisampling and soft shadows
+  // there cost more than a whole frame's budget, so they draw without them.
   bool softwareRasteriser = false;
   // Shadow map.
   GLuint shadowFbo = 0, shadowTexture = 0;
@@ -332,6 +332,8 @@ void GlRenderer::Impl::RenderFrame(int w, int h) {
     light.cullingMask = -1;
   }
   light.shadows = light.shadows && quality.shadows && Quality::shadowDistance() > 0;
+  // Sixteen shadow taps a pixel are too many for a CPU rasteriser: hard-edged shadows there.
+  if (softwareRasteriser) light.softShadows = false;
 
   for (Camera* cam : Camera::CamerasInDrawOrder()) {
     RenderCamera(*cam, light, sky, Rgb(ambientColor));
