@@ -36,15 +36,21 @@ std::string TempDir() {
   return mkdtemp(tmpl);
 }
 
-// Start-up to the frame on which the hub is the active scene.
-void BootToHub(benchmark::State& state, bool firstRun) {
-  engine::Log::SetQuiet(true);
-  std::string dir = TempDir();
+// A headless run on the built assets with its save in `dir`.
+app::BootConfig HeadlessConfig(const std::string& dir) {
   app::BootConfig cfg;
   cfg.options.headless = true;
   cfg.options.dataDir = dir;
   cfg.options.assets = DINO_BENCH_ASSET_DIR;
   cfg.options.lang = "cn";
+  return cfg;
+}
+
+// Start-up to the frame on which the hub is the active scene.
+void BootToHub(benchmark::State& state, bool firstRun) {
+  engine::Log::SetQuiet(true);
+  std::string dir = TempDir();
+  app::BootConfig cfg = HeadlessConfig(dir);
   if (!firstRun) {
     app::StartEngine(cfg);
     app::BootGame();
@@ -82,11 +88,7 @@ BENCHMARK(BM_BootToHubReturningPlayer)->Unit(benchmark::kMillisecond);
 void BM_FirstRunSeeding(benchmark::State& state) {
   engine::Log::SetQuiet(true);
   std::string dir = TempDir();
-  app::BootConfig cfg;
-  cfg.options.headless = true;
-  cfg.options.dataDir = dir;
-  cfg.options.assets = DINO_BENCH_ASSET_DIR;
-  app::StartEngine(cfg);
+  app::StartEngine(HeadlessConfig(dir));
   App* a = engine::CreateObject("record")->AddComponent<App>();
   a->BuildInitialState();
   for (auto _ : state) {
