@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include "StoreConfig.h"
+#include "backends/InGameDialog.h"
 #include "core/Log.h"
 #include "platform/MainThread.h"
 
@@ -35,7 +36,10 @@ void DesktopNative::ShowDialog(std::string title, std::string message, std::stri
   data.buttons = buttons;
   int pressed = -1;
   if (SDL_ShowMessageBox(&data, &pressed) != 0) {
-    Log::Warning(std::string("dialog could not be shown: ") + SDL_GetError());
+    // No system message box here: the game draws the question itself.
+    Log::Warning(std::string("system dialog not available (") + SDL_GetError() + "); showing it in the game");
+    InGameDialog::Show(std::move(title), std::move(message), std::move(confirmText), std::move(cancelText),
+                       std::move(onConfirm), std::move(onCancel));
     return;
   }
   // Run the answer from the frame loop, like an answer from a phone's UI thread, never inside
