@@ -25,16 +25,6 @@ float CoveredArea(const UiDrawList& list) {
   return area;
 }
 
-Rect Bounds(const UiDrawList& list) {
-  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-  for (const auto& v : list.vertices) {
-    x0 = std::min(x0, v.position.x);
-    y0 = std::min(y0, v.position.y);
-    x1 = std::max(x1, v.position.x);
-    y1 = std::max(y1, v.position.y);
-  }
-  return Rect{x0, y0, x1 - x0, y1 - y0};
-}
 
 std::set<float> DistinctX(const UiDrawList& list) {
   std::set<float> xs;
@@ -63,7 +53,7 @@ TEST_F(ImageDrawTest, SimpleImageIsOneQuadOverItsRectangle) {
   ASSERT_EQ(list.commands.size(), 1u);
   EXPECT_EQ(list.commands[0].texture, Texture::White().get()) << "no sprite: plain colour";
   EXPECT_EQ(list.triangleCount(), 2);
-  Rect b = Bounds(list);
+  Rect b = dino_test::DrawListBounds(list);
   EXPECT_EQ(b, (Rect{150, 275, 100, 50}));
   for (const auto& v : list.vertices) EXPECT_EQ(v.color, image->color);
   EXPECT_NEAR(CoveredArea(list), 100 * 50, 1e-2f);
@@ -163,7 +153,7 @@ TEST_F(ImageDrawTest, FilledImageShowsItsFillAmount) {
     image->fillClockwise = c.clockwise;
     image->fillAmount = c.amount;
     Frame();
-    Rect b = Bounds(list);
+    Rect b = dino_test::DrawListBounds(list);
     EXPECT_NEAR(b.x, c.bounds.x, 1e-2f) << c.name;
     EXPECT_NEAR(b.y, c.bounds.y, 1e-2f) << c.name;
     EXPECT_NEAR(b.width, c.bounds.width, 1e-2f) << c.name;
@@ -186,11 +176,11 @@ TEST_F(ImageDrawTest, PreserveAspectFitsThePictureByThePivot) {
   image->sprite = wide;
   image->preserveAspect = true;
   Frame();
-  EXPECT_EQ(Bounds(CurrentDrawList()), (Rect{450, 475, 100, 50}));
+  EXPECT_EQ(dino_test::DrawListBounds(CurrentDrawList()), (Rect{450, 475, 100, 50}));
   // Pivot at the bottom edge: the rectangle now spans y 500 … 600 and the picture sits low in it.
   image->rectTransform()->pivot = Vector2(0.5f, 0.0f);
   Frame();
-  EXPECT_EQ(Bounds(CurrentDrawList()), (Rect{450, 500, 100, 50})) << "sits on the bottom edge";
+  EXPECT_EQ(dino_test::DrawListBounds(CurrentDrawList()), (Rect{450, 500, 100, 50})) << "sits on the bottom edge";
 
   image->SetNativeSize();
   Frame();
@@ -270,11 +260,11 @@ TEST_F(ImageDrawTest, HeldButtonIsDrawnDarkerAndSmallerAboutItsPivot) {
   (void)label;
   const UiDrawList& list = CurrentDrawList();
   Frame();
-  EXPECT_EQ(Bounds(list), (Rect{340, 500, 400, 200}));
+  EXPECT_EQ(dino_test::DrawListBounds(list), (Rect{340, 500, 400, 200}));
 
   MouseDown(Vector2(540, 600));
   EXPECT_TRUE(button->isPressed());
-  Rect held = Bounds(list);
+  Rect held = dino_test::DrawListBounds(list);
   EXPECT_NEAR(held.width, 380, 1e-3f);
   EXPECT_NEAR(held.height, 190, 1e-3f);
   EXPECT_NEAR(held.x + held.width / 2, 540, 1e-3f);
@@ -284,7 +274,7 @@ TEST_F(ImageDrawTest, HeldButtonIsDrawnDarkerAndSmallerAboutItsPivot) {
 
   MouseUp(Vector2(540, 600));
   EXPECT_FALSE(button->isPressed());
-  EXPECT_EQ(Bounds(list), (Rect{340, 500, 400, 200}));
+  EXPECT_EQ(dino_test::DrawListBounds(list), (Rect{340, 500, 400, 200}));
   for (const auto& v : list.vertices) EXPECT_EQ(v.color.r, 1.0f);
 
   button->interactable = false;

@@ -4,6 +4,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -114,5 +115,17 @@ class UiTest : public ::testing::Test {
     MouseUp(p);
   }
 };
+
+/// The screen rectangle around every vertex of a draw list.
+inline Rect DrawListBounds(const ui::UiDrawList& list) {
+  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+  for (const auto& v : list.vertices) {
+    x0 = std::min(x0, v.position.x);
+    y0 = std::min(y0, v.position.y);
+    x1 = std::max(x1, v.position.x);
+    y1 = std::max(y1, v.position.y);
+  }
+  return Rect{x0, y0, x1 - x0, y1 - y0};
+}
 
 }  // namespace dino_test

@@ -38,16 +38,6 @@ using namespace engine;
 using engine::ui::CurrentDrawList;
 using engine::ui::UiDrawList;
 
-Rect GlyphBounds(const UiDrawList& list) {
-  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-  for (const auto& v : list.vertices) {
-    x0 = std::min(x0, v.position.x);
-    y0 = std::min(y0, v.position.y);
-    x1 = std::max(x1, v.position.x);
-    y1 = std::max(y1, v.position.y);
-  }
-  return Rect{x0, y0, x1 - x0, y1 - y0};
-}
 
 class TextTest : public dino_test::UiTest {
  protected:
@@ -87,7 +77,7 @@ TEST_F(TextTest, ChineseAndEnglishBecomeGlyphQuadsFromTheAtlas) {
     EXPECT_GT(list.vertices[q + 2].uv.x, list.vertices[q].uv.x);
   }
   // Chinese characters are about one em wide: four of them at 40 units are near 160 wide.
-  Rect b = GlyphBounds(list);
+  Rect b = dino_test::DrawListBounds(list);
   EXPECT_NEAR(b.x + b.width / 2, 540, 8) << "centred";
   EXPECT_NEAR(b.y + b.height / 2, 960, 12) << "centred";
   EXPECT_GT(b.width, 160 + 60);
@@ -144,7 +134,7 @@ TEST_F(TextTest, AlignmentPlacesTheBlockInTheRectangle) {
   for (const Case& c : cases) {
     t->alignment = c.anchor;
     Frame();
-    Rect b = GlyphBounds(CurrentDrawList());
+    Rect b = dino_test::DrawListBounds(CurrentDrawList());
     const float tol = 14;  // side bearings and the font's ascender / descender
     if (c.left >= 0) {
       EXPECT_NEAR(b.x, c.left, tol) << static_cast<int>(c.anchor);
@@ -174,10 +164,10 @@ TEST_F(TextTest, BoldAndOutlineLettering) {
   t->fontSize = 80;
   Frame();
   const UiDrawList& list = CurrentDrawList();
-  float plainWidth = GlyphBounds(list).width;
+  float plainWidth = dino_test::DrawListBounds(list).width;
   t->bold = true;
   Frame();
-  EXPECT_GT(GlyphBounds(list).width, plainWidth) << "thickened outlines";
+  EXPECT_GT(dino_test::DrawListBounds(list).width, plainWidth) << "thickened outlines";
 
   t->outline = true;
   t->color = Color(1, 1, 1, 0.5f);
@@ -196,10 +186,10 @@ TEST_F(TextTest, GlyphsFollowTheScreenSize) {
   Text* t = MakeText("恐", Vector2(540, 960), Vector2(400, 400));
   t->fontSize = 100;
   Frame();
-  float designHeight = GlyphBounds(CurrentDrawList()).height;
+  float designHeight = dino_test::DrawListBounds(CurrentDrawList()).height;
   Screen::SetSize(540, 960);
   Frame();
-  float halfHeight = GlyphBounds(CurrentDrawList()).height;
+  float halfHeight = dino_test::DrawListBounds(CurrentDrawList()).height;
   EXPECT_NEAR(halfHeight / designHeight, 0.5f, 0.03f) << "rendered at 50 px, not scaled down from 100";
 }
 

@@ -61,10 +61,10 @@ void HeartPath(cairo_t* cr, double cx, double cy, double size) {
   cairo_close_path(cr);
 }
 
-void FillVertical(cairo_t* cr, double y0, double y1, Color top, Color bottom, bool preserve) {
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
-  cairo_pattern_add_color_stop_rgba(p, 0, top.r, top.g, top.b, top.a);
-  cairo_pattern_add_color_stop_rgba(p, 1, bottom.r, bottom.g, bottom.b, bottom.a);
+// Fills the current path with a two-stop gradient pattern, then releases the pattern.
+static void FillWithGradient(cairo_t* cr, cairo_pattern_t* p, Color first, Color last, bool preserve) {
+  cairo_pattern_add_color_stop_rgba(p, 0, first.r, first.g, first.b, first.a);
+  cairo_pattern_add_color_stop_rgba(p, 1, last.r, last.g, last.b, last.a);
   cairo_set_source(cr, p);
   if (preserve) {
     cairo_fill_preserve(cr);
@@ -74,18 +74,13 @@ void FillVertical(cairo_t* cr, double y0, double y1, Color top, Color bottom, bo
   cairo_pattern_destroy(p);
 }
 
+void FillVertical(cairo_t* cr, double y0, double y1, Color top, Color bottom, bool preserve) {
+  FillWithGradient(cr, cairo_pattern_create_linear(0, y0, 0, y1), top, bottom, preserve);
+}
+
 void FillRadial(cairo_t* cr, double cx, double cy, double radius, Color inner, Color outer,
                 bool preserve) {
-  cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, 0, cx, cy, radius);
-  cairo_pattern_add_color_stop_rgba(p, 0, inner.r, inner.g, inner.b, inner.a);
-  cairo_pattern_add_color_stop_rgba(p, 1, outer.r, outer.g, outer.b, outer.a);
-  cairo_set_source(cr, p);
-  if (preserve) {
-    cairo_fill_preserve(cr);
-  } else {
-    cairo_fill(cr);
-  }
-  cairo_pattern_destroy(p);
+  FillWithGradient(cr, cairo_pattern_create_radial(cx, cy, 0, cx, cy, radius), inner, outer, preserve);
 }
 
 namespace {
