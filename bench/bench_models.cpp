@@ -4,6 +4,7 @@
 #include "core/Engine.h"
 #include "core/Log.h"
 #include "models/ModelObjects.h"
+#include "render/Mesh.h"
 #include "render/MeshRenderer.h"
 #include "render/RenderResources.h"
 #include "state/App.h"
@@ -19,16 +20,22 @@ void BM_BuildAllFiveCompleteModels(benchmark::State& state) {
   app->BuildInitialState();
   models::RegisterModelMaterials();
   int objects = 0;
+  long long triangles = 0;
   for (auto _ : state) {
     engine::GameObject* root = engine::CreateObject("models");
     for (int dino = 1; dino <= 5; ++dino) models::BuildCompleteModel(dino, &root->transform);
     state.PauseTiming();
-    objects = static_cast<int>(root->GetComponentsInChildren<engine::MeshRenderer>(true).size());
+    auto renderers = root->GetComponentsInChildren<engine::MeshRenderer>(true);
+    objects = static_cast<int>(renderers.size());
+    triangles = 0;
+    for (auto* r : renderers)
+      if (auto m = r->mesh()) triangles += m->triangleCount();
     engine::Destroy(root);
     engine::Engine::Get().Frame(1.0f / 60.0f);
     state.ResumeTiming();
   }
   state.counters["renderers"] = objects;
+  state.counters["triangles"] = static_cast<double>(triangles);
   engine::Engine::Destroy();
 }
 BENCHMARK(BM_BuildAllFiveCompleteModels)->Unit(benchmark::kMillisecond);

@@ -24,6 +24,10 @@
 namespace models {
 namespace {
 
+// Rounded edges of the model plates: two segments a corner read as round at carousel size and
+// keep hundreds of plates cheap to draw.
+constexpr int kRoundedBoxSegments = 2;
+
 // Soft diffuse with a little highlight: toy plastic.
 constexpr float kPlateSmoothness = 0.35f;
 constexpr float kJointSmoothness = 0.45f;
@@ -129,7 +133,7 @@ std::shared_ptr<engine::Mesh> MeshFor(const Primitive& prim) {
       const float r = std::clamp(prim.rounding, 0.0f, 0.5f);
       const int key = static_cast<int>(std::lround(r * 1000.0f));
       auto& slot = Store().roundedBoxes[key];
-      if (!slot) slot = Mesh::RoundedBox(key / 1000.0f);
+      if (!slot) slot = Mesh::RoundedBox(key / 1000.0f, kRoundedBoxSegments);
       return slot;
     }
     case Shape::Capsule: {

@@ -329,6 +329,12 @@ std::shared_ptr<Mesh> Mesh::Heightfield(int width, int depth, const std::vector<
   return Finish(m, "Heightfield");
 }
 
+// The shared primitives are the building blocks of whole models (hundreds of parts on screen):
+// fewer segments than a mesh made on its own, which a software renderer needs and a child
+// cannot tell apart at the size the parts are drawn.
+constexpr int kSharedSegments = 16;
+constexpr int kSharedRoundSegments = 2;
+
 std::shared_ptr<Mesh> Mesh::Primitive(PrimitiveType type) {
   static std::map<PrimitiveType, std::shared_ptr<Mesh>> cache;
   auto it = cache.find(type);
@@ -336,11 +342,11 @@ std::shared_ptr<Mesh> Mesh::Primitive(PrimitiveType type) {
   std::shared_ptr<Mesh> m;
   switch (type) {
     case PrimitiveType::Box: m = Box(); break;
-    case PrimitiveType::RoundedBox: m = RoundedBox(); break;
-    case PrimitiveType::Cylinder: m = Cylinder(); break;
-    case PrimitiveType::Cone: m = Cone(); break;
-    case PrimitiveType::Sphere: m = Sphere(); break;
-    case PrimitiveType::Capsule: m = Capsule(); break;
+    case PrimitiveType::RoundedBox: m = RoundedBox(0.1f, kSharedRoundSegments); break;
+    case PrimitiveType::Cylinder: m = Cylinder(kSharedSegments); break;
+    case PrimitiveType::Cone: m = Cone(kSharedSegments); break;
+    case PrimitiveType::Sphere: m = Sphere(kSharedSegments, kSharedSegments * 5 / 8); break;
+    case PrimitiveType::Capsule: m = Capsule(2.0f, kSharedSegments, kSharedSegments / 4); break;
     case PrimitiveType::Wedge: m = Wedge(); break;
     case PrimitiveType::Plane: m = Plane(); break;
     case PrimitiveType::Quad: m = Quad(); break;
