@@ -151,14 +151,20 @@ void Texture::SetPixel(int x, int y, Color c) {
   rgba[i + 3] = ToByte(c.a);
 }
 
-bool SavePng(const std::string& path, int w, int h, const std::vector<uint8_t>& rgba, std::string* error) {
-  if (!CheckSize(w, h, rgba, error)) return false;
+// The description of w × h RGBA pixels that the writers hand to libpng.
+static png_image RgbaImageHeader(int w, int h) {
   png_image image;
   std::memset(&image, 0, sizeof image);
   image.version = PNG_IMAGE_VERSION;
   image.width = static_cast<png_uint_32>(w);
   image.height = static_cast<png_uint_32>(h);
   image.format = PNG_FORMAT_RGBA;
+  return image;
+}
+
+bool SavePng(const std::string& path, int w, int h, const std::vector<uint8_t>& rgba, std::string* error) {
+  if (!CheckSize(w, h, rgba, error)) return false;
+  png_image image = RgbaImageHeader(w, h);
   // Write to a side file and rename, so a crash never leaves half a picture under the real name.
   std::string temp = path + ".part";
   if (!png_image_write_to_file(&image, temp.c_str(), 0, rgba.data(), 0, nullptr)) {
@@ -177,12 +183,7 @@ bool SavePng(const std::string& path, int w, int h, const std::vector<uint8_t>& 
 
 bool EncodePng(int w, int h, const std::vector<uint8_t>& rgba, std::vector<uint8_t>& out, std::string* error) {
   if (!CheckSize(w, h, rgba, error)) return false;
-  png_image image;
-  std::memset(&image, 0, sizeof image);
-  image.version = PNG_IMAGE_VERSION;
-  image.width = static_cast<png_uint_32>(w);
-  image.height = static_cast<png_uint_32>(h);
-  image.format = PNG_FORMAT_RGBA;
+  png_image image = RgbaImageHeader(w, h);
   png_alloc_size_t size = 0;
   if (!png_image_write_to_memory(&image, nullptr, &size, 0, rgba.data(), 0, nullptr)) {
     if (error) *error = image.message;
