@@ -4,6 +4,9 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+
+#include "platform/HttpClient.h"
 
 namespace app {
 namespace {
@@ -57,6 +60,11 @@ bool ParseRect(const char* s, float out[4]) {
   return true;
 }
 
+bool IsHttpFolder(const char* s) {
+  std::string url(s);
+  return engine::HttpClient::IsHttpUrl(url) && url.back() == '/';
+}
+
 }  // namespace
 
 bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
@@ -94,6 +102,12 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
       std::string& target = flag == "--data-dir" ? o.dataDir : flag == "--script" ? o.script : flag == "--assets" ? o.assets : o.screenshot;
       target = value;
       ++i;
+    } else if (flag == "--catalogue-url") {
+      // An http(s) address of a folder (it ends in "/"), or "" for no server at all.
+      if (!need(value && (!*value || (IsHttpFolder(value))))) return false;
+      o.catalogueUrl = value;
+      o.hasCatalogueUrl = true;
+      ++i;
     } else if (flag == "--lang") {
       if (!need(value && (std::strcmp(value, "cn") == 0 || std::strcmp(value, "en") == 0))) return false;
       o.lang = value;
@@ -130,7 +144,9 @@ const char* UsageText() {
          "  --window WxH           window size in pixels (default 540x960)\n"
          "  --fullscreen           start in fullscreen (F11 toggles)\n"
          "  --screenshot FILE      save the last frame as PNG\n"
-         "  --safe-area X,Y,W,H    simulate a notch: the safe area in pixels\n";
+         "  --safe-area X,Y,W,H    simulate a notch: the safe area in pixels\n"
+         "  --catalogue-url URL    more-games catalogue server, an http(s) address ending\n"
+         "                         in /app/ (\"\" for none; default: the build's setting)\n";
 }
 
 const char* VersionText() { return "dinoworks 0.1.0"; }
