@@ -146,7 +146,7 @@ void SeverManager::LoadMoreGamesListFromLocal(LocalListCallback callback) {
     std::optional<std::string> text = ReadJSONStr(CatalogueCacheName());
     if (!text) return;
     std::string error;
-    std::optional<MoreGamesData> data = catalogue::Parse(*text, nullptr, &error);
+    std::optional<MoreGamesData> data = catalogue::Parse(*text, nullptr, &error, catalogue::Source::Cache);
     if (!data) {
       engine::Log::Warning("more games: cached catalogue unreadable (" + error + ")");
       return;

@@ -74,6 +74,7 @@ class CatalogueRun : public testhub::HubRun {
     SeverManager::SEVER_URL = server.Url("/app/");
     logId_ = engine::Log::AddListener([this](const std::string& m, const std::string&, engine::LogType t) {
       if (t != engine::LogType::Log) warnings.push_back(m);
+      lines.push_back(m);
     });
   }
   void TearDown() override {
@@ -208,7 +209,9 @@ class CatalogueRun : public testhub::HubRun {
   }
 
   testnet::LoopbackServer server;
+  /// Warnings and errors logged, and every line logged, since the test began.
   std::vector<std::string> warnings;
+  std::vector<std::string> lines;
 
  private:
   std::vector<Game> games_;
