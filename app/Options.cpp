@@ -89,9 +89,14 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
       if (!need(ParseInt(value, 0, 4294967295L, n))) return false;
       o.seed = static_cast<uint32_t>(n);
       ++i;
-    } else if (flag == "--data-dir" || flag == "--script" || flag == "--assets" || flag == "--screenshot") {
+    } else if (flag == "--data-dir" || flag == "--script" || flag == "--assets" || flag == "--screenshot" ||
+               flag == "--scene") {
       if (!need(value && *value)) return false;
-      std::string& target = flag == "--data-dir" ? o.dataDir : flag == "--script" ? o.script : flag == "--assets" ? o.assets : o.screenshot;
+      std::string& target = flag == "--data-dir" ? o.dataDir
+                            : flag == "--script" ? o.script
+                            : flag == "--assets" ? o.assets
+                            : flag == "--scene"  ? o.scene
+                                                 : o.screenshot;
       target = value;
       ++i;
     } else if (flag == "--lang") {
@@ -126,6 +131,7 @@ const char* UsageText() {
          "  --print-store          print every saved key as KEY<TAB>kind<TAB>VALUE and exit\n"
          "  --script FILE          run an automation script (see docs/automation.md)\n"
          "  --lang cn|en           interface language instead of the system's\n"
+         "  --scene NAME           open that screen once the hub is up (Game1, Game3, Scene1 …)\n"
          "  --assets DIR           asset folder instead of the one next to the program\n"
          "  --window WxH           window size in pixels (default 540x960)\n"
          "  --fullscreen           start in fullscreen (F11 toggles)\n"

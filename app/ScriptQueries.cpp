@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "SceneJump.h"
 #include "audio/AudioRecorder.h"
 #include "core/Engine.h"
 #include "core/Scene.h"
@@ -77,6 +78,11 @@ void AddScriptQueries(Script& script) {
     std::string error;
     if (args.size() != 1) return "dialog confirm|cancel";
     return engine::PlatformScript::AnswerDialog(args[0], &error) ? "" : error;
+  });
+  script.AddAction("go", [](const std::vector<std::string>& args) -> std::string {
+    if (args.size() != 1) return "go SCENE";
+    std::string error;
+    return GoToScene(args[0], error) ? "" : error;
   });
   // What the player heard since the last check: muted or silent plays do not count.
   auto soundMark = std::make_shared<int>(engine::AudioRecorder::Mark());
