@@ -4,6 +4,7 @@
 #include <array>
 
 #include "audio/AudioClip.h"
+#include "core/Fields.h"
 #include "core/Random.h"
 #include "core/Resource.h"
 #include "core/Scene.h"
@@ -27,6 +28,15 @@ CakeLevelRule CakeLevel(int level) {
 }
 
 void game1_play::Awake() {
+  // What the automation scripts read of the game in play.
+  engine::Ref<game1_play> self(this);
+  auto field = [self](int game1_play::*member) {
+    return [self, member] { return self ? std::to_string(self.get()->*member) : std::string(); };
+  };
+  engine::Fields::Register("game1_play.hitScore", field(&game1_play::hitScore));
+  engine::Fields::Register("game1_play.isLost", field(&game1_play::isLost));
+  engine::Fields::Register("game1_play.lvlNum", field(&game1_play::lvlNum));
+  engine::Fields::Register("game1_play.board", field(&game1_play::board));
   isLost = kLives;
   App* app = App::instance();
   lvlNum = app ? app->game1Level : 1;
@@ -43,6 +53,11 @@ void game1_play::Awake() {
     app->cakePlayNum = board;
     GameDataManager::SetInt("cakePlayNum", board);
   }
+}
+
+void game1_play::OnDestroy() {
+  for (const char* name : {"game1_play.hitScore", "game1_play.isLost", "game1_play.lvlNum", "game1_play.board"})
+    engine::Fields::Unregister(name);
 }
 
 void game1_play::Start() {

@@ -64,6 +64,7 @@ class game1_play : public engine::Component {
   void Awake() override;
   void Start() override;
   void Update() override;
+  void OnDestroy() override;
 
  private:
   /// The target is reached or the lives are gone (or the star has ended the game).
