@@ -1,6 +1,8 @@
 // What automation scripts can read in the running game, and where named objects are on screen.
 #include "ScriptQueries.h"
 
+#include "RewardScript.h"
+
 #include <memory>
 
 #include "audio/AudioRecorder.h"
@@ -39,6 +41,7 @@ std::optional<engine::Vector2> ScreenPositionOf(const std::string& name) {
 
 void AddScriptQueries(Script& script) {
   script.SetLocator(ScreenPositionOf);
+  AddRewardScript(script);
 
   script.AddQuery("store", [](const std::string& key) -> std::optional<std::string> {
     for (const auto& e : engine::Settings::Entries())

@@ -7,7 +7,7 @@ namespace sprites {
 
 std::vector<SpriteDef> AllSprites() {
   std::vector<SpriteDef> all;
-  for (auto table : {CommonSprites(), LoadingSprites(), MenuSprites(), HubSprites(), RewardSprites(),
+  for (auto table : {CommonSprites(), LoadingSprites(), MenuSprites(), HubSprites(), RewardSprites(), RewardPanelSprites(),
                      SkySprites()}) {
     all.insert(all.end(), table.begin(), table.end());
   }
