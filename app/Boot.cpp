@@ -90,6 +90,7 @@ int RunInWindow(const Options& o, Script* script, std::string& error) {
   w.height = o.windowHeight;
   w.fullscreen = o.fullscreen;
   w.screenshotPath = o.screenshot;
+  w.profilePath = o.profile;
   if (o.frames >= 0) {
     w.maxFrames = o.frames;
     if (!o.screenshot.empty()) w.screenshotFrame = o.frames;

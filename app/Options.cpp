@@ -89,9 +89,14 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
       if (!need(ParseInt(value, 0, 4294967295L, n))) return false;
       o.seed = static_cast<uint32_t>(n);
       ++i;
-    } else if (flag == "--data-dir" || flag == "--script" || flag == "--assets" || flag == "--screenshot") {
+    } else if (flag == "--data-dir" || flag == "--script" || flag == "--assets" || flag == "--screenshot" ||
+               flag == "--profile") {
       if (!need(value && *value)) return false;
-      std::string& target = flag == "--data-dir" ? o.dataDir : flag == "--script" ? o.script : flag == "--assets" ? o.assets : o.screenshot;
+      std::string& target = flag == "--data-dir" ? o.dataDir
+                            : flag == "--script" ? o.script
+                            : flag == "--assets" ? o.assets
+                            : flag == "--profile" ? o.profile
+                                                  : o.screenshot;
       target = value;
       ++i;
     } else if (flag == "--lang") {
@@ -130,6 +135,8 @@ const char* UsageText() {
          "  --window WxH           window size in pixels (default 540x960)\n"
          "  --fullscreen           start in fullscreen (F11 toggles)\n"
          "  --screenshot FILE      save the last frame as PNG\n"
+         "  --profile FILE         window: each frame's times per drawing step (waiting for the\n"
+         "                         GPU after each) and draw counts as CSV; summary in the log\n"
          "  --safe-area X,Y,W,H    simulate a notch: the safe area in pixels\n";
 }
 

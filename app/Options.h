@@ -19,6 +19,7 @@ struct Options {
   std::string assets;     ///< asset folder, instead of the one next to the executable
   int windowWidth = 540, windowHeight = 960;
   std::string screenshot; ///< save the last frame as PNG here
+  std::string profile;    ///< window runner: per-frame times and draw counts as CSV here
   bool fullscreen = false;
   bool hasSafeArea = false;
   float safeArea[4] = {0, 0, 0, 0};  ///< x, y, width, height in pixels from the bottom-left

@@ -32,7 +32,9 @@ TEST_P(GiftRestore, BoxesAreRebuiltFromTheSavedListWhileTheBadgeSaysGiftsWait) {
   for (size_t i = 0; i < c.pictures.size() && i < boxes.size(); ++i)
     EXPECT_TRUE(BoxShows(boxes[i], c.pictures[i])) << boxes[i]->name << " should show " << c.pictures[i];
   EXPECT_EQ(rewards().red2->activeSelf(), c.badge);
-  if (c.badge) EXPECT_EQ(BadgeNumber(), std::to_string(c.redArr[2]));
+  if (c.badge) {
+    EXPECT_EQ(BadgeNumber(), std::to_string(c.redArr[2]));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
