@@ -11,8 +11,11 @@
 #include "audio/AudioRecorder.h"
 #include "core/Engine.h"
 #include "core/Scene.h"
+#include "platform/HttpClient.h"
 #include "platform/PlatformScript.h"
+#include "platform/Worker.h"
 #include "platform/Settings.h"
+#include "promo/ParentalGate.h"
 #include "render/Camera.h"
 #include "render/Sprite.h"
 #include "ui/Image.h"
@@ -110,6 +113,18 @@ void AddScriptQueries(Script& script) {
     std::string error;
     if (args.size() != 1) return "dialog confirm|cancel";
     return engine::PlatformScript::AnswerDialog(args[0], &error) ? "" : error;
+  });
+  script.SetNetworkBusy([] {
+    engine::Engine& e = engine::Engine::Get();
+    auto* http = e.FindService<engine::HttpClient>();
+    auto* worker = e.FindService<engine::Worker>();
+    return (http && http->activeCount() > 0) || (worker && worker->pendingCount() > 0);
+  });
+  script.AddAction("gate", [](const std::vector<std::string>& args) -> std::string {
+    if (args.size() != 1 || (args[0] != "pass" && args[0] != "fail")) return "gate pass|fail";
+    ParentalGate* gate = ParentalGate::Current();
+    if (!gate || !gate->ScriptAnswer(args[0] == "pass")) return "no grown-ups' gate is open";
+    return "";
   });
   // What the player heard since the last check: muted or silent plays do not count.
   // Added before the engine starts (the script is checked first): the first check reports
