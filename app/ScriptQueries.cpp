@@ -4,14 +4,10 @@
 #include <cstdio>
 #include <memory>
 
-<<<<<<< HEAD
 #include "RewardScript.h"
-
-=======
 #include "SceneJump.h"
 #include "minigames/MazeAutoPlay.h"
 #include "minigames/MazeLevel.h"
->>>>>>> main
 #include "audio/AppPause.h"
 #include "audio/AudioListener.h"
 #include "audio/AudioRecorder.h"
