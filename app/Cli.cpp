@@ -8,6 +8,7 @@
 #include "Boot.h"
 #include "Script.h"
 #include "ScriptQueries.h"
+#include "backends/Window.h"
 #include "core/Engine.h"
 #include "core/Log.h"
 #include "core/Scene.h"
@@ -43,20 +44,28 @@ int Main(int argc, char** argv) {
 int Run(const Options& o) {
   if (o.printStore) return PrintStore(o.dataDir);
 
+  // The script is read and checked before anything touches the data folder: a run that stops
+  // on a bad script leaves the player's disk as it was.
   Script script;
   bool hasScript = !o.script.empty();
-  BootConfig boot;
-  boot.options = o;
-  if (!StartEngine(boot)) return 2;
   if (hasScript) {
     AddScriptQueries(script);
     std::string error;
     if (!script.Load(o.script, error)) {
       std::fprintf(stderr, "dinoworks: %s\n", error.c_str());
-      StopEngine();
       return 2;
     }
   }
+  if (!o.headless) {
+    std::string why;
+    if (!engine::Window::DisplayAvailable(&why)) {
+      std::fprintf(stderr, "dinoworks: %s\n", why.c_str());
+      return 2;
+    }
+  }
+  BootConfig boot;
+  boot.options = o;
+  if (!StartEngine(boot)) return 2;
   BootGame();
 
   engine::Engine& e = engine::Engine::Get();
@@ -98,9 +107,16 @@ namespace app {
 
 int PrintStore(const std::string& dataDir) {
   if (!dataDir.empty()) engine::DataDir::SetOverride(dataDir);
+  // Looking never makes the folder: the path is worked out, not created.
+  const std::string path = engine::DataDir::Locate() + "/settings.db";
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) {
+    std::fprintf(stderr, "dinoworks: no save yet (%s does not exist)\n", path.c_str());
+    return 0;
+  }
   std::vector<engine::SettingsEntry> entries;
   std::string error;
-  if (!engine::ReadSettingsFile(engine::DataDir::FilePath("settings.db"), entries, error)) {
+  if (!engine::ReadSettingsFile(path, entries, error)) {
     std::fprintf(stderr, "dinoworks: %s\n", error.c_str());
     return 1;
   }

@@ -4,6 +4,9 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+
+#include "platform/HttpClient.h"
 
 namespace app {
 namespace {
@@ -57,6 +60,11 @@ bool ParseRect(const char* s, float out[4]) {
   return true;
 }
 
+bool IsHttpFolder(const char* s) {
+  std::string url(s);
+  return engine::HttpClient::IsHttpUrl(url) && url.back() == '/';
+}
+
 }  // namespace
 
 bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
@@ -99,6 +107,12 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
                                                   : o.screenshot;
       target = value;
       ++i;
+    } else if (flag == "--catalogue-url") {
+      // An http(s) address of a folder (it ends in "/"), or "" for no server at all.
+      if (!need(value && (!*value || (IsHttpFolder(value))))) return false;
+      o.catalogueUrl = value;
+      o.hasCatalogueUrl = true;
+      ++i;
     } else if (flag == "--lang") {
       if (!need(value && (std::strcmp(value, "cn") == 0 || std::strcmp(value, "en") == 0))) return false;
       o.lang = value;
@@ -137,7 +151,9 @@ const char* UsageText() {
          "  --screenshot FILE      save the last frame as PNG\n"
          "  --profile FILE         window: each frame's times per drawing step (waiting for the\n"
          "                         GPU after each) and draw counts as CSV; summary in the log\n"
-         "  --safe-area X,Y,W,H    simulate a notch: the safe area in pixels\n";
+         "  --safe-area X,Y,W,H    simulate a notch: the safe area in pixels\n"
+         "  --catalogue-url URL    more-games catalogue server, an http(s) address ending\n"
+         "                         in /app/ (\"\" for none; default: the build's setting)\n";
 }
 
 const char* VersionText() { return "dinoworks 0.1.0"; }

@@ -1,7 +1,9 @@
-// The boot scene: the game-state record and the music player, both kept for the whole run.
+// The boot scene: the log capture, the game-state record and the music player, all kept for
+// the whole run.
 #include "audio/AudioClip.h"
 #include "audio/AudioSource.h"
 #include "core/Resource.h"
+#include "promo/iphoneTest.h"
 #include "scenes/Scenes.h"
 #include "state/AlwayAudio.h"
 #include "state/App.h"
@@ -9,6 +11,8 @@
 namespace content {
 
 void BuildBootScene(engine::Scene&) {
+  // The log capture comes first, so that every line of the launch reaches this launch's file.
+  engine::CreateObject("iphoneTest")->AddComponent<iphoneTest>();
   engine::CreateObject("App")->AddComponent<App>();
 
   engine::GameObject* music = engine::CreateObject("BackMusic");

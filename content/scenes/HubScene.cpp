@@ -28,6 +28,7 @@
 #include "render/Material.h"
 #include "render/Renderer.h"
 #include "render/Sprite.h"
+#include "scenes/MoreGamesPanel.h"
 #include "scenes/Scenes.h"
 #include "scenes/UiKit.h"
 #include "state/App.h"
@@ -394,6 +395,8 @@ void BuildPanels(engine::Scene& scene) {
   controller->obj = BuildMenu(&safe->transform, controller);
   controller->notGoldBan = BuildNotGold(&safe->transform, controller);
   controller->_mystery = BuildMystery(&safe->transform, controller);
+  // Our other games, in the menu where a parent finds them, behind the grown-ups' gate.
+  BuildMoreGames(&controller->obj->transform, &safe->transform);
 
   // The carousel's entries, top to bottom.
   auto* slider = box->GetComponent<SliderBox>();

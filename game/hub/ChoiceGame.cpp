@@ -14,7 +14,6 @@
 #include "hub/LockIconGroup.h"
 #include "hub/SliderBox.h"
 #include "hub/SliderBoxIcon.h"
-#include "platform/Settings.h"
 #include "render/Camera.h"
 #include "render/Material.h"
 #include "render/Sprite.h"
@@ -305,10 +304,9 @@ void ChoiceGame::OnClickSliderBoxLockIcon(LockIconGroup* group) {
   GameDataManager::SetInt("GoldStore", app->GoldStore);
   if (app->lockArr.size() <= static_cast<size_t>(id)) app->lockArr.resize(static_cast<size_t>(id) + 1, 0);
   app->lockArr[static_cast<size_t>(id)] = 1;
+  // Saved with the gold in the one commit at the end of this step: a crash can never keep the
+  // gold spent and the dinosaur locked.
   GameDataManager::SetIntList("lockArr", app->lockArr);
-  // The gold is already durable (SetInt flushes); make the unlock durable with it, so a crash
-  // right after a purchase can never keep the gold spent and the dinosaur locked.
-  engine::Settings::Flush();
   if (engine::GameObject* go = group->buttonGotoLevel()) go->SetActive(true);
   if (engine::GameObject* lock = group->buttonLock()) lock->SetActive(false);
 }
