@@ -7,8 +7,14 @@
 #include <string>
 #include <vector>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "Cli.h"
 #include "GameFixture.h"
+#include "platform/Settings.h"
+#include "platform/SqliteSettingsStore.h"
+#include "state/GameDataManager.h"
 
 namespace {
 
@@ -127,6 +133,48 @@ TEST_F(CliRun, BackKeyAsksToQuitAndOnlyConfirmQuits) {
   for (auto& e : entries)
     if (e.key == "dinoTotalTime") saved = e.value;
   EXPECT_EQ(saved, "77") << "the quit saves the adventure wait";
+}
+
+// A save on read-only media: the game plays with the real progress and tells the player once
+// that nothing will be saved; the file stays as it was. Checked as an ordinary user, since root
+// may write anywhere.
+TEST_F(CliRun, ReadOnlyMediaPlaysWithTheRealProgress) {
+  std::string media = dir + "/media";
+  std::filesystem::create_directories(media);
+  ASSERT_EQ(RunMain({"--headless", "--frames", "5", "--data-dir", media, "--assets", DINO_ASSET_DIR}), 0);
+  {
+    engine::Settings::Install(std::make_unique<engine::SqliteSettingsStore>(media + "/settings.db"));
+    GameDataManager::SetInt("GoldStore", 4321);
+    GameDataManager::SetIntList("lockArr", {1, 0, 1, 0, 0});
+    engine::Settings::Shutdown();
+  }
+  const std::string script = dir + "/play.txt";
+  std::ofstream(script) << "wait 1\n"
+                           "expect field App.GoldStore == 4321\n"
+                           "expect field App.lockArr == 1,0,1,0,0\n"
+                           "expect text SaveNoticeText == Progress cannot be saved here: this game's progress will not be kept\n"
+                           "set App.GoldStore 9\n"
+                           "wait 7\n"
+                           "expect active SaveNotice == false\n";
+  const auto before = std::filesystem::last_write_time(media + "/settings.db");
+  std::fflush(stdout);
+  pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (::geteuid() == 0 && (::chown(dir.c_str(), 65534, 65534) != 0 || ::chown(media.c_str(), 65534, 65534) != 0 ||
+        ::chown((media + "/settings.db").c_str(), 65534, 65534) != 0 || ::chown(script.c_str(), 65534, 65534) != 0))
+      ::_exit(10);
+    if (::chmod(media.c_str(), 0500) != 0) ::_exit(11);
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(12);
+    ::_exit(RunMain({"--headless", "--data-dir", media, "--assets", DINO_ASSET_DIR, "--lang", "en", "--script", script}));
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "a check of the script failed (see above)";
+  ::chmod(media.c_str(), 0700);
+  EXPECT_EQ(std::filesystem::last_write_time(media + "/settings.db"), before);
+  EXPECT_FALSE(std::filesystem::exists(media + "/settings.db-wal"));
 }
 
 TEST_F(CliRun, PrintStoreNeverChangesTheSave) {
