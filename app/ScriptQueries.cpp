@@ -4,9 +4,14 @@
 #include <cstdio>
 #include <memory>
 
+<<<<<<< HEAD
+#include "RewardScript.h"
+
+=======
 #include "SceneJump.h"
 #include "minigames/MazeAutoPlay.h"
 #include "minigames/MazeLevel.h"
+>>>>>>> main
 #include "audio/AppPause.h"
 #include "audio/AudioListener.h"
 #include "audio/AudioRecorder.h"
@@ -50,6 +55,7 @@ std::optional<engine::Vector2> ScreenPositionOf(const std::string& name) {
 
 void AddScriptQueries(Script& script) {
   script.SetLocator(ScreenPositionOf);
+  AddRewardScript(script);
 
   script.AddQuery("store", [](const std::string& key) -> std::optional<std::string> {
     for (const auto& e : engine::Settings::Entries())

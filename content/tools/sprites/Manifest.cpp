@@ -8,8 +8,12 @@ namespace sprites {
 std::vector<SpriteDef> AllSprites() {
   std::vector<SpriteDef> all;
   for (auto table : {CommonSprites(), LoadingSprites(), MenuSprites(), HubSprites(), RewardSprites(),
+<<<<<<< HEAD
+                     RewardPanelSprites(), SkySprites(), GateSprites()}) {
+=======
                      SkySprites(), MiniGameSprites(),
                      GateSprites()}) {
+>>>>>>> main
     all.insert(all.end(), table.begin(), table.end());
   }
   return all;
