@@ -34,6 +34,7 @@
 #include "render/MeshFilter.h"
 #include "render/MeshRenderer.h"
 #include "render/Sprite.h"
+#include "scenes/RewardKit.h"
 #include "scenes/Scenes.h"
 #include "scenes/UiKit.h"
 #include "state/App.h"
@@ -679,47 +680,28 @@ void BuildShop(engine::Scene& scene, int dino) {
   shop->SetActive(false);
   controller->_tab = shop;
 
-  // The reward holder: the gift button with its wobble and badge, the gift shelf.
-  engine::GameObject* rewards = Root(scene, "goldBan");
-  engine::GameObject* canvas = kit::MakeCanvas("RewardCanvas", kPanelOrder + 1, rewards ? &rewards->transform : nullptr);
-  engine::GameObject* safe = kit::MakeGroup(&canvas->transform, "SafeArea");
-  safe->AddComponent<UIPanelFitSafeArea>();
-  engine::GameObject* shelf = Dialog(&safe->transform, "artBan");
-  engine::Image* giftButton = kit::MakeImage(&safe->transform, "giftBox", "UI/giftIcon", {1.0f, 0.5f}, {-95, 70}, {160, 160});
-  auto* wobble = giftButton->gameObject().AddComponent<engine::Animator>();
-  wobble->AddState("wobble", 1.2f, true);
-  wobble->SetPose("wobble", [](engine::Animator& an, float t) {
-    an.transform().localRotation = engine::EulerToQuat({0.0f, 0.0f, 10.0f * std::sin(t * 6.2832f)});
-  });
-  wobble->SetEnabled(false);
-  engine::Ref<engine::GameObject> shelfRef(shelf);
-  giftButton->gameObject().AddComponent<engine::Button>()->onClick.Subscribe([shelfRef] {
-    if (shelfRef) shelfRef->SetActive(true);
-  });
-  engine::Image* badge = kit::MakeImage(&giftButton->transform(), "red2", "UI/redBadge", {0.5f, 0.5f}, {55, 55}, {80, 80});
-  badge->raycastTarget = false;
-  Label(&badge->transform(), "red2Text", "0", 40, kit::kWhite, {0.5f, 0.5f}, {0, 0}, {80, 60}, false);
-  badge->gameObject().SetActive(false);
-  Panel(&shelf->transform, "artPanel", "UI/panelCream", {0, 0}, {900, 1100});
-  Label(&shelf->transform, "artBanText", English() ? "Gifts list" : "礼物清单", 60, kit::kBrown, {0.5f, 0.5f}, {0, 470}, {700, 110}, false);
-  engine::GameObject* con = kit::MakeGroup(&shelf->transform, "conBox");
-  kit::Place(con, {0.5f, 0.5f}, {0, -40}, {800, 820});
-  engine::Ref<engine::GameObject> closeRef(shelf);
-  kit::MakeButton(&shelf->transform, "closeArt", "UI/btnClose", {0.5f, 0.5f}, {420, 520}, {150, 150}, [closeRef] {
-    if (closeRef) closeRef->SetActive(false);
-  });
+  // The reward controller on "goldBan": the reward buttons down the right edge, the gift list,
+  // the chest, the sign-in and the flying gold, wired to this workshop.
+  if (engine::GameObject* rewards = Root(scene, "goldBan")) {
+    GoldBanOptions options;
+    if (engine::GameObject* hud = Root(scene, "WorkshopCanvas"))
+      if (engine::GameObject* badge = hud->FindChild("SafeArea/goldBadge")) options.goldTarget = &badge->transform;
+    options.pauseModel = [](bool paused) {
+      if (engine::GameObject* model = engine::Find("机械恐龙模型"))
+        if (auto* turn = model->GetComponent<TurnRotaion>()) turn->isCatch = paused;
+    };
+    engine::Ref<TabChance> shopRef(controller);
+    options.hidePriceTag = [shopRef](int item) {
+      if (!shopRef || item < 0 || static_cast<size_t>(item) >= shopRef->payGoldArr.size()) return;
+      if (auto& tag = shopRef->payGoldArr[static_cast<size_t>(item)]) tag->SetActive(false);
+    };
+    engine::Ref<TurnScene> screenRef(holder->GetComponent<TurnScene>());
+    options.openMiniGames = [screenRef] {
+      if (screenRef) screenRef->playLitGame();
+    };
+    BuildGoldBan(rewards, options);
+  }
   (void)row;
-}
-
-// The gift box of the gift list: a framed picture of the reward, a button that claims it.
-void RegisterGiftBoxTemplate() {
-  engine::Resources::RegisterTemplate("getThing/artBox", [](engine::GameObject& root) {
-    kit::Place(&root, {0.5f, 0.5f}, {0, 0}, {180, 180});
-    root.AddComponent<engine::Image>()->sprite = kit::LoadSprite("getThing/kuang");
-    root.AddComponent<engine::Button>();
-    engine::Image* picture = kit::MakeImage(&root.transform, "artThg", "", {0.5f, 0.5f}, {0, 0}, {140, 140});
-    picture->raycastTarget = false;
-  });
 }
 
 template <int Dino>
@@ -732,7 +714,7 @@ std::vector<engine::SceneStage> Stages() {
 }  // namespace
 
 void RegisterWorkshopScenes() {
-  RegisterGiftBoxTemplate();
+  RegisterRewardTemplates();
   engine::SceneManager::RegisterScene("Scene1", "Scenes/Scene1", Stages<1>());
   engine::SceneManager::RegisterScene("Scene2", "Scenes/Scene2", Stages<2>());
   engine::SceneManager::RegisterScene("Scene3", "Scenes/Scene3", Stages<3>());

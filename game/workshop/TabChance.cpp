@@ -27,6 +27,7 @@
 #include "ui/Image.h"
 #include "ui/RectTransform.h"
 #include "ui/Text.h"
+#include "rewards/OpenBox.h"
 #include "workshop/ImageSpriteFitSwitcher.h"
 #include "workshop/ImgMove.h"
 #include "workshop/OnLight.h"
@@ -42,18 +43,11 @@ namespace {
 constexpr float kScaleDone = 1e-10f;
 constexpr engine::Vector3 kPopStart{0.1f, 0.1f, 1.0f};
 constexpr float kPopRate = 5.0f;
-// Gift boxes on the shelf: square cells, canvas units.
-constexpr float kShelfCell = 200.0f;
 
 std::string Suffix(int dino) { return dino == 1 ? "" : std::to_string(dino); }
 
 std::string RecordKey(int dino, int record) {
   return dino == 1 ? "artArr" + std::to_string(record) : "art" + std::to_string(dino) + "Arr" + std::to_string(record);
-}
-
-// The reward block on "goldBan": where gift boxes go, the gift badge and the gift button.
-engine::GameObject* RewardPart(const char* name) {
-  return workshop::FindBelow(engine::Find("goldBan"), name);
 }
 
 void ApplyMaterial(engine::GameObject* g, const std::shared_ptr<engine::Material>& m) {
@@ -377,60 +371,15 @@ void TabChance::closeGoldTab() {
   // Declining while a claimed reward is still flying would pay it twice.
   if (isMove || isFly) return;
   isGetTool = false;
-  const workshop::WorkshopRow& r = row();
+  OpenBox* rewards = OpenBox::Find();
   if (ranThing == 1) {
-    ParkGift(dino, toolNum, r.rewardPrefix + std::to_string(toolNum + 1), "artThg" + std::to_string(toolNum),
-             "ar" + std::to_string(dino) + "Box");
+    if (rewards) rewards->ParkGift(dino, toolNum);
     SequentialPicture();
-  } else {
-    ParkGift(kGoldGiftKind, kGoldGiftValue, "getThing/300金币", "artThg100", "ar0Box");
+  } else if (rewards) {
+    rewards->ParkGift(kGoldGiftKind, kGoldGiftValue);
   }
   ReadyNextPart();
-  App* app = App::instance();
-  if (app) {
-    if (app->redArr.size() < 3) app->redArr.resize(3, 0);
-    app->redArr[1] = 1;
-    GameDataManager::SetIntList("redArr", app->redArr);
-    engine::GameObject* badge = RewardPart("red2");
-    if (badge) badge->SetActive(true);
-    app->redArr[2] += 1;
-    GameDataManager::SetIntList("redArr", app->redArr);
-    if (badge && badge->transform.childCount() > 0)
-      if (auto* t = badge->transform.GetChild(0)->gameObject().GetComponent<engine::Text>()) t->text = std::to_string(app->redArr[2]);
-  }
-  if (engine::GameObject* gift = RewardPart("giftBox"))
-    if (auto* wobble = gift->GetComponent<engine::Animator>()) wobble->SetEnabled(true);
   if (goldTab) goldTab->SetActive(false);
-}
-
-void TabChance::ParkGift(int kind, int giftValue, const std::string& picture, const std::string& childName,
-                         const std::string& boxPrefix) {
-  App* app = App::instance();
-  if (!app) return;
-  app->giftChar1.push_back(kind);
-  app->giftChar2.push_back(giftValue);
-  GameDataManager::SetIntList("giftChar1", app->giftChar1);
-  GameDataManager::SetIntList("giftChar2", app->giftChar2);
-  engine::GameObject* shelf = RewardPart("conBox");
-  engine::GameObject* tmpl = engine::Resources::LoadTemplate("getThing/artBox");
-  if (!shelf || !tmpl) return;
-  engine::GameObject* box = engine::Instantiate(*tmpl, &shelf->transform);
-  box->SetActive(true);
-  if (workshop::English())
-    if (auto* img = box->GetComponent<engine::Image>()) img->sprite = engine::Resources::Load<engine::Sprite>("En/kuangEn");
-  if (box->transform.childCount() > 0) {
-    engine::GameObject& child = box->transform.GetChild(0)->gameObject();
-    if (auto* img = child.GetComponent<engine::Image>()) img->sprite = engine::Resources::Load<engine::Sprite>(picture);
-    child.name = childName;
-  }
-  const size_t position = app->giftChar2.size() - 1;
-  box->name = boxPrefix + std::to_string(position);
-  box->transform.localScale = engine::Vector3(1.0f);
-  // Four boxes a row on the shelf.
-  if (auto* rect = box->GetComponent<engine::RectTransform>()) {
-    rect->anchorMin = rect->anchorMax = {0.0f, 1.0f};
-    rect->anchoredPosition = {kShelfCell * (0.5f + static_cast<float>(position % 4)), -kShelfCell * (0.5f + static_cast<float>(position / 4))};
-  }
 }
 
 void TabChance::SequentialPicture() {

@@ -134,7 +134,6 @@ class TabChance : public engine::Component {
   void GrantItem();
   void SequentialPicture();
   void ShowPictureOnProp(const std::string& path);
-  void ParkGift(int kind, int value, const std::string& picture, const std::string& childName, const std::string& boxPrefix);
   void LockModel(bool locked);
 };
 

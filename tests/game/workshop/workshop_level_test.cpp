@@ -97,7 +97,7 @@ TEST_F(WorkshopRun, ClaimedAndDeclinedRewardsEndUpInTheSave) {
   EXPECT_EQ(Saved("giftChar1IntList"), std::to_string(gifts));
   EXPECT_EQ(app().redArr[1], 1);
   EXPECT_EQ(app().redArr[2], gifts);
-  EXPECT_EQ(TextOf("red2Text"), std::to_string(gifts));
+  EXPECT_EQ(TextOf("red2Num"), std::to_string(gifts)) << "the badge counts the gifts";
   EXPECT_EQ(store["puzCount"], "7");
   EXPECT_EQ(claims, 3);
 }
