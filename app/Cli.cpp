@@ -11,6 +11,7 @@
 
 #include "Boot.h"
 #include "Printable.h"
+#include "SceneJump.h"
 #include "Script.h"
 #include "ScriptQueries.h"
 #include "backends/Window.h"
@@ -103,6 +104,14 @@ int Run(const Options& o) {
   boot.options = o;
   if (!StartEngine(boot)) return 2;
   BootGame();
+  if (!o.scene.empty()) {
+    std::string error;
+    if (!JumpOnceHubIsUp(o.scene, error)) {
+      std::fprintf(stderr, "dinoworks: --scene: %s\n", error.c_str());
+      StopEngine();
+      return 2;
+    }
+  }
 
   engine::Engine& e = engine::Engine::Get();
   int status = 0;

@@ -100,12 +100,13 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
       o.seed = static_cast<uint32_t>(n);
       ++i;
     } else if (flag == "--data-dir" || flag == "--script" || flag == "--assets" || flag == "--screenshot" ||
-               flag == "--profile") {
+               flag == "--profile" || flag == "--scene") {
       if (!need(value && *value)) return false;
       std::string& target = flag == "--data-dir" ? o.dataDir
                             : flag == "--script" ? o.script
                             : flag == "--assets" ? o.assets
                             : flag == "--profile" ? o.profile
+                            : flag == "--scene"   ? o.scene
                                                   : o.screenshot;
       target = value;
       ++i;
@@ -151,6 +152,7 @@ const char* UsageText() {
          "  --print-store          print every saved key as KEY<TAB>kind<TAB>VALUE and exit\n"
          "  --script FILE          run an automation script (see docs/automation.md)\n"
          "  --lang cn|en           interface language instead of the system's\n"
+         "  --scene NAME           open that screen once the hub is up (Game1, Game3, Scene1 …)\n"
          "  --assets DIR           asset folder instead of the one next to the program\n"
          "  --window WxH           window size in pixels (default 540x960)\n"
          "  --fullscreen           start in fullscreen (F11 toggles)\n"
