@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "RewardScript.h"
 #include "SceneJump.h"
 #include "minigames/MazeAutoPlay.h"
 #include "minigames/MazeLevel.h"
@@ -50,6 +51,7 @@ std::optional<engine::Vector2> ScreenPositionOf(const std::string& name) {
 
 void AddScriptQueries(Script& script) {
   script.SetLocator(ScreenPositionOf);
+  AddRewardScript(script);
 
   script.AddQuery("store", [](const std::string& key) -> std::optional<std::string> {
     for (const auto& e : engine::Settings::Entries())
