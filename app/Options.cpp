@@ -1,6 +1,8 @@
 // Command-line parsing: every flag takes its value as the next argument.
 #include "Options.h"
 
+#include "Printable.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -72,7 +74,7 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
     std::string flag = argv[i];
     const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
     auto need = [&](bool ok) {
-      if (!ok) error = value ? "bad value for " + flag + ": " + value : "missing value for " + flag;
+      if (!ok) error = value ? "bad value for " + flag + ": " + Printable(value) : "missing value for " + flag;
       return ok;
     };
     long n;
@@ -98,12 +100,13 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
       o.seed = static_cast<uint32_t>(n);
       ++i;
     } else if (flag == "--data-dir" || flag == "--script" || flag == "--assets" || flag == "--screenshot" ||
-               flag == "--profile") {
+               flag == "--profile" || flag == "--scene") {
       if (!need(value && *value)) return false;
       std::string& target = flag == "--data-dir" ? o.dataDir
                             : flag == "--script" ? o.script
                             : flag == "--assets" ? o.assets
                             : flag == "--profile" ? o.profile
+                            : flag == "--scene"   ? o.scene
                                                   : o.screenshot;
       target = value;
       ++i;
@@ -125,9 +128,13 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
       o.hasSafeArea = true;
       ++i;
     } else {
-      error = "unknown flag: " + flag;
+      error = "unknown flag: " + Printable(flag);
       return false;
     }
+  }
+  if (o.headless && !o.screenshot.empty()) {
+    error = "--screenshot needs the window: it cannot be used with --headless";
+    return false;
   }
   return true;
 }
@@ -145,6 +152,7 @@ const char* UsageText() {
          "  --print-store          print every saved key as KEY<TAB>kind<TAB>VALUE and exit\n"
          "  --script FILE          run an automation script (see docs/automation.md)\n"
          "  --lang cn|en           interface language instead of the system's\n"
+         "  --scene NAME           open that screen once the hub is up (Game1, Game3, Scene1 …)\n"
          "  --assets DIR           asset folder instead of the one next to the program\n"
          "  --window WxH           window size in pixels (default 540x960)\n"
          "  --fullscreen           start in fullscreen (F11 toggles)\n"

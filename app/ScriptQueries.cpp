@@ -4,6 +4,10 @@
 #include <cstdio>
 #include <memory>
 
+#include "RewardScript.h"
+#include "SceneJump.h"
+#include "minigames/MazeAutoPlay.h"
+#include "minigames/MazeLevel.h"
 #include "audio/AppPause.h"
 #include "audio/AudioListener.h"
 #include "audio/AudioRecorder.h"
@@ -47,6 +51,7 @@ std::optional<engine::Vector2> ScreenPositionOf(const std::string& name) {
 
 void AddScriptQueries(Script& script) {
   script.SetLocator(ScreenPositionOf);
+  AddRewardScript(script);
 
   script.AddQuery("store", [](const std::string& key) -> std::optional<std::string> {
     for (const auto& e : engine::Settings::Entries())
@@ -110,6 +115,26 @@ void AddScriptQueries(Script& script) {
     std::string error;
     if (args.size() != 1) return "dialog confirm|cancel";
     return engine::PlatformScript::AnswerDialog(args[0], &error) ? "" : error;
+  });
+  script.AddAction("go", [](const std::vector<std::string>& args) -> std::string {
+    if (args.size() != 1) return "go SCENE";
+    std::string error;
+    return GoToScene(args[0], error) ? "" : error;
+  });
+  // The ball game: one tap next to the ball, or the whole level played by the solver.
+  script.AddAction("roll", [](const std::vector<std::string>& args) -> std::string {
+    static const std::pair<const char*, int> dirs[] = {
+        {"right", maze::kPlusX}, {"left", maze::kMinusX}, {"up", maze::kPlusZ}, {"down", maze::kMinusZ}};
+    for (auto [name, dir] : dirs)
+      if (args.size() == 1 && args[0] == name) return MazeAutoPlay::RollToward(dir) ? "" : "the ball cannot roll now";
+    return "roll left|right|up|down";
+  });
+  script.AddAction("solve", [](const std::vector<std::string>& args) -> std::string {
+    if (!args.empty()) return "solve";
+    engine::GameObject* ball = engine::Find("ball");
+    if (!ball) return "no ball on the screen";
+    if (!ball->GetComponent<MazeAutoPlay>()) ball->AddComponent<MazeAutoPlay>();
+    return "";
   });
   script.SetNetworkBusy([] {
     engine::Engine& e = engine::Engine::Get();
