@@ -20,6 +20,7 @@
 #include "render/RenderResources.h"
 #include "ui/UiSystem.h"
 #include "scenes/Scenes.h"
+#include "promo/SeverManager.h"
 #include "state/App.h"
 
 namespace app {
@@ -60,6 +61,7 @@ bool StartEngine(const BootConfig& config) {
   engine::audio::UseBackend(o.headless ? engine::audio::Backend::Headless : engine::audio::Backend::Sdl);
 
   engine::Settings::Install(std::make_unique<engine::SqliteSettingsStore>(engine::DataDir::FilePath("settings.db")));
+  if (o.hasCatalogueUrl) SeverManager::SEVER_URL = o.catalogueUrl;
   // The language is chosen at start-up from the system unless the player asked for one.
   App::language = o.lang.empty() ? "auto" : o.lang;
   return true;

@@ -1,9 +1,14 @@
 // Command-line parsing: every flag takes its value as the next argument.
 #include "Options.h"
 
+#include "Printable.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+
+#include "platform/HttpClient.h"
 
 namespace app {
 namespace {
@@ -57,6 +62,11 @@ bool ParseRect(const char* s, float out[4]) {
   return true;
 }
 
+bool IsHttpFolder(const char* s) {
+  std::string url(s);
+  return engine::HttpClient::IsHttpUrl(url) && url.back() == '/';
+}
+
 }  // namespace
 
 bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
@@ -64,7 +74,7 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
     std::string flag = argv[i];
     const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
     auto need = [&](bool ok) {
-      if (!ok) error = value ? "bad value for " + flag + ": " + value : "missing value for " + flag;
+      if (!ok) error = value ? "bad value for " + flag + ": " + Printable(value) : "missing value for " + flag;
       return ok;
     };
     long n;
@@ -90,14 +100,21 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
       o.seed = static_cast<uint32_t>(n);
       ++i;
     } else if (flag == "--data-dir" || flag == "--script" || flag == "--assets" || flag == "--screenshot" ||
-               flag == "--profile") {
+               flag == "--profile" || flag == "--scene") {
       if (!need(value && *value)) return false;
       std::string& target = flag == "--data-dir" ? o.dataDir
                             : flag == "--script" ? o.script
                             : flag == "--assets" ? o.assets
                             : flag == "--profile" ? o.profile
+                            : flag == "--scene"   ? o.scene
                                                   : o.screenshot;
       target = value;
+      ++i;
+    } else if (flag == "--catalogue-url") {
+      // An http(s) address of a folder (it ends in "/"), or "" for no server at all.
+      if (!need(value && (!*value || (IsHttpFolder(value))))) return false;
+      o.catalogueUrl = value;
+      o.hasCatalogueUrl = true;
       ++i;
     } else if (flag == "--lang") {
       if (!need(value && (std::strcmp(value, "cn") == 0 || std::strcmp(value, "en") == 0))) return false;
@@ -111,9 +128,13 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
       o.hasSafeArea = true;
       ++i;
     } else {
-      error = "unknown flag: " + flag;
+      error = "unknown flag: " + Printable(flag);
       return false;
     }
+  }
+  if (o.headless && !o.screenshot.empty()) {
+    error = "--screenshot needs the window: it cannot be used with --headless";
+    return false;
   }
   return true;
 }
@@ -131,13 +152,16 @@ const char* UsageText() {
          "  --print-store          print every saved key as KEY<TAB>kind<TAB>VALUE and exit\n"
          "  --script FILE          run an automation script (see docs/automation.md)\n"
          "  --lang cn|en           interface language instead of the system's\n"
+         "  --scene NAME           open that screen once the hub is up (Game1, Game3, Scene1 …)\n"
          "  --assets DIR           asset folder instead of the one next to the program\n"
          "  --window WxH           window size in pixels (default 540x960)\n"
          "  --fullscreen           start in fullscreen (F11 toggles)\n"
          "  --screenshot FILE      save the last frame as PNG\n"
          "  --profile FILE         window: each frame's times per drawing step (waiting for the\n"
          "                         GPU after each) and draw counts as CSV; summary in the log\n"
-         "  --safe-area X,Y,W,H    simulate a notch: the safe area in pixels\n";
+         "  --safe-area X,Y,W,H    simulate a notch: the safe area in pixels\n"
+         "  --catalogue-url URL    more-games catalogue server, an http(s) address ending\n"
+         "                         in /app/ (\"\" for none; default: the build's setting)\n";
 }
 
 const char* VersionText() { return "dinoworks 0.1.0"; }

@@ -16,7 +16,10 @@ struct Options {
   bool printStore = false;
   std::string script;     ///< automation script to run
   std::string lang;       ///< "cn" or "en": the interface language, instead of the system's
+  std::string scene;      ///< a screen to open once the hub is up (development way in)
   std::string assets;     ///< asset folder, instead of the one next to the executable
+  bool hasCatalogueUrl = false;
+  std::string catalogueUrl;  ///< more-games server base address, instead of the build's
   int windowWidth = 540, windowHeight = 960;
   std::string screenshot; ///< save the last frame as PNG here
   std::string profile;    ///< window runner: per-frame times and draw counts as CSV here

@@ -4,13 +4,20 @@
 #include <cstdio>
 #include <memory>
 
+#include "RewardScript.h"
+#include "SceneJump.h"
+#include "minigames/MazeAutoPlay.h"
+#include "minigames/MazeLevel.h"
 #include "audio/AppPause.h"
 #include "audio/AudioListener.h"
 #include "audio/AudioRecorder.h"
 #include "core/Engine.h"
 #include "core/Scene.h"
+#include "platform/HttpClient.h"
 #include "platform/PlatformScript.h"
+#include "platform/Worker.h"
 #include "platform/Settings.h"
+#include "promo/ParentalGate.h"
 #include "render/Camera.h"
 #include "render/Sprite.h"
 #include "ui/Image.h"
@@ -44,6 +51,7 @@ std::optional<engine::Vector2> ScreenPositionOf(const std::string& name) {
 
 void AddScriptQueries(Script& script) {
   script.SetLocator(ScreenPositionOf);
+  AddRewardScript(script);
 
   script.AddQuery("store", [](const std::string& key) -> std::optional<std::string> {
     for (const auto& e : engine::Settings::Entries())
@@ -107,6 +115,38 @@ void AddScriptQueries(Script& script) {
     std::string error;
     if (args.size() != 1) return "dialog confirm|cancel";
     return engine::PlatformScript::AnswerDialog(args[0], &error) ? "" : error;
+  });
+  script.AddAction("go", [](const std::vector<std::string>& args) -> std::string {
+    if (args.size() != 1) return "go SCENE";
+    std::string error;
+    return GoToScene(args[0], error) ? "" : error;
+  });
+  // The ball game: one tap next to the ball, or the whole level played by the solver.
+  script.AddAction("roll", [](const std::vector<std::string>& args) -> std::string {
+    static const std::pair<const char*, int> dirs[] = {
+        {"right", maze::kPlusX}, {"left", maze::kMinusX}, {"up", maze::kPlusZ}, {"down", maze::kMinusZ}};
+    for (auto [name, dir] : dirs)
+      if (args.size() == 1 && args[0] == name) return MazeAutoPlay::RollToward(dir) ? "" : "the ball cannot roll now";
+    return "roll left|right|up|down";
+  });
+  script.AddAction("solve", [](const std::vector<std::string>& args) -> std::string {
+    if (!args.empty()) return "solve";
+    engine::GameObject* ball = engine::Find("ball");
+    if (!ball) return "no ball on the screen";
+    if (!ball->GetComponent<MazeAutoPlay>()) ball->AddComponent<MazeAutoPlay>();
+    return "";
+  });
+  script.SetNetworkBusy([] {
+    engine::Engine& e = engine::Engine::Get();
+    auto* http = e.FindService<engine::HttpClient>();
+    auto* worker = e.FindService<engine::Worker>();
+    return (http && http->activeCount() > 0) || (worker && worker->pendingCount() > 0);
+  });
+  script.AddAction("gate", [](const std::vector<std::string>& args) -> std::string {
+    if (args.size() != 1 || (args[0] != "pass" && args[0] != "fail")) return "gate pass|fail";
+    ParentalGate* gate = ParentalGate::Current();
+    if (!gate || !gate->ScriptAnswer(args[0] == "pass")) return "no grown-ups' gate is open";
+    return "";
   });
   // What the player heard since the last check: muted or silent plays do not count.
   // Added before the engine starts (the script is checked first): the first check reports

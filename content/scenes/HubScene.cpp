@@ -29,6 +29,8 @@
 #include "render/Renderer.h"
 #include "render/Sprite.h"
 #include "scenes/HubLayout.h"
+#include "scenes/MoreGamesPanel.h"
+#include "scenes/RewardKit.h"
 #include "scenes/Scenes.h"
 #include "scenes/UiKit.h"
 #include "state/App.h"
@@ -393,30 +395,84 @@ engine::GameObject* BuildNotGold(engine::Transform* root, ChoiceGame* controller
   return panel;
 }
 
-// The mystery box at full size spans these canvas units around its centre (the close button on
-// top, the "no thanks" words at the bottom).
-constexpr float kMysteryLow = -490.0f, kMysteryHigh = 595.0f;
+// The mystery box at full size, canvas units around its centre: the close button on top, the
+// "no thanks" words at the bottom, the close button's right edge the widest point.
+constexpr float kMysteryLow = -490.0f, kMysteryHigh = 595.0f, kMysteryHalfWidth = 335.0f;
+// Kept between the box and any other control, and from the screen's sides, in canvas units.
+constexpr float kMysteryMargin = 24.0f;
 
-// The box stands between the counters and the focused dinosaur's go button, or below the button
-// where there is more room there, scaled down where that room is smaller than the box: a tap meant for go (or for the lock, in the same place) never
-// lands on claim or "no thanks". Its canvas matches the width, so world units convert exactly.
+// Where the mystery box stands: in the room the layout leaves above (or below) the focused
+// dinosaur's go button, and narrowed to keep off every other control that reaches into that room
+// (the reward buttons down the side), scaled down where the room is smaller than the box. So a
+// tap meant for go, the lock or a reward button never lands on claim or "no thanks". It is placed
+// each time it is shown, when every control of the hub has its place on the screen; its canvas
+// matches the width, so a canvas unit is the same on every shape.
+class MysteryPlacement : public engine::Component {
+ public:
+  float roomTop = 0, roomBottom = 0;  ///< canvas units from the screen's centre
+
+  void OnEnable() override {
+    const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
+    const float s = w / 1080.0f;  // screen pixels per canvas unit
+    const float bandTop = h * 0.5f + roomTop * s, bandBottom = h * 0.5f + roomBottom * s;
+    float halfWidth = 540.0f - kMysteryMargin;
+    for (engine::Button* b : engine::FindObjectsOfType<engine::Button>()) {
+      if (IsMine(b->gameObject()) || !Visible(b->gameObject())) continue;
+      auto* rt = b->GetComponent<engine::RectTransform>();
+      if (!rt) continue;
+      rt->ForceUpdate();
+      const engine::Rect r = rt->ScreenRect();
+      if (r.y > bandTop || r.y + r.height < bandBottom) continue;
+      // The box stays centred: a control on either side narrows it on both.
+      const float nearEdge = r.x + r.width * 0.5f > w * 0.5f ? r.x - w * 0.5f : w * 0.5f - (r.x + r.width);
+      halfWidth = std::min(halfWidth, nearEdge / s - kMysteryMargin);
+    }
+    const float k = std::clamp(std::min((roomTop - roomBottom) / (kMysteryHigh - kMysteryLow), halfWidth / kMysteryHalfWidth),
+                               0.3f, 1.0f);
+    const float centre = (roomTop + roomBottom) * 0.5f - (kMysteryHigh + kMysteryLow) * 0.5f * k;
+    auto place = [&](const char* name, float x, float y, float width, float height) {
+      if (engine::GameObject* g = gameObject().FindChild(name)) kit::Place(g, {0.5f, 0.5f}, {x * k, centre + y * k}, {width * k, height * k});
+    };
+    place("myImage", 0, 200, 640, 660);
+    place("myButton", 0, -250, 440, 174);
+    place("noNeedBtn", 0, -430, 420, 120);
+    place("closeMystery", 260, 520, 150, 150);
+    if (engine::GameObject* words = gameObject().FindChild("noNeedBtn/noNeedText")) {
+      kit::Place(words, {0.5f, 0.5f}, {0, 0}, {420 * k, 110 * k});
+      words->GetComponent<engine::Text>()->fontSize = static_cast<int>(std::lround(54 * k));
+    }
+  }
+
+ private:
+  bool IsMine(engine::GameObject& g) const {
+    for (engine::Transform* t = &g.transform; t; t = t->parent())
+      if (&t->gameObject() == &gameObject()) return true;
+    return false;
+  }
+  // A control the player can see: no transparency group above it is fully clear.
+  static bool Visible(engine::GameObject& g) {
+    for (engine::Transform* t = &g.transform; t; t = t->parent())
+      if (auto* group = t->gameObject().GetComponent<engine::CanvasGroup>(); group && group->alpha <= 0) return false;
+    return true;
+  }
+};
+
 engine::GameObject* BuildMystery(engine::Transform* root, ChoiceGame* controller, const HubLayout& layout) {
   engine::GameObject* panel = kit::MakeGroup(root, "mystery");
   Backdrop(&panel->transform);
   engine::Transform* p = &panel->transform;
-  const float roomTop = layout.mysteryTop * kPixelsPerUnit, roomBottom = layout.mysteryBottom * kPixelsPerUnit;
-  const float k = std::min(1.0f, (roomTop - roomBottom) / (kMysteryHigh - kMysteryLow));
-  const float centre = (roomTop + roomBottom) * 0.5f - (kMysteryHigh + kMysteryLow) * 0.5f * k;
-  auto at = [&](float x, float y) { return Vector2(x * k, centre + y * k); };
-  auto size = [&](float w, float h) { return Vector2(w * k, h * k); };
-  kit::MakeImage(p, "myImage", "UI/gift", {0.5f, 0.5f}, at(0, 200), size(640, 660));
-  ControllerButton(p, "myButton", "UI/claim", {0.5f, 0.5f}, at(0, -250), size(440, 174), controller, &ChoiceGame::mySteryBox);
-  engine::Button* no = ControllerButton(p, "noNeedBtn", "", {0.5f, 0.5f}, at(0, -430), size(420, 120), controller,
+  // Full size here; MysteryPlacement fits the box to its room when it is shown.
+  kit::MakeImage(p, "myImage", "UI/gift", {0.5f, 0.5f}, {0, 200}, {640, 660});
+  ControllerButton(p, "myButton", "UI/claim", {0.5f, 0.5f}, {0, -250}, {440, 174}, controller, &ChoiceGame::mySteryBox);
+  engine::Button* no = ControllerButton(p, "noNeedBtn", "", {0.5f, 0.5f}, {0, -430}, {420, 120}, controller,
                                         &ChoiceGame::closeMySteryBox);
   no->GetComponent<engine::Image>()->color = engine::Color(1, 1, 1, 0);  // a text button: the words are the target
-  Label(&no->transform(), "noNeedText", "不用了", static_cast<int>(std::lround(54 * k)), kit::kWhite, {0, 0}, size(420, 110), true);
-  ControllerButton(p, "closeMystery", "UI/btnClose", {0.5f, 0.5f}, at(330, 520), size(150, 150), controller,
+  Label(&no->transform(), "noNeedText", "不用了", 54, kit::kWhite, {0, 0}, {420, 110}, true);
+  ControllerButton(p, "closeMystery", "UI/btnClose", {0.5f, 0.5f}, {260, 520}, {150, 150}, controller,
                    &ChoiceGame::closeMySteryBox);
+  auto* placement = panel->AddComponent<MysteryPlacement>();
+  placement->roomTop = layout.mysteryTop * kPixelsPerUnit;
+  placement->roomBottom = layout.mysteryBottom * kPixelsPerUnit;
   panel->SetActive(false);
   return panel;
 }
@@ -458,6 +514,8 @@ void BuildPanels(engine::Scene& scene) {
   safe->AddComponent<UIPanelFitSafeArea>();
   controller->obj = BuildMenu(&safe->transform, controller);
   controller->notGoldBan = BuildNotGold(&safe->transform, controller);
+  // Our other games, in the menu where a parent finds them, behind the grown-ups' gate.
+  BuildMoreGames(&controller->obj->transform, &safe->transform);
 
   // The carousel's entries, top to bottom.
   auto* slider = box->GetComponent<SliderBox>();
@@ -473,12 +531,28 @@ void BuildPanels(engine::Scene& scene) {
   controller->_mystery = BuildMystery(&mysteryCanvas->transform, controller, layout);
 }
 
+// ---- stage 9: the reward row and panels on "goldBan" ----
+
+void BuildRewards(engine::Scene& scene) {
+  engine::GameObject* goldBan = Root(scene, "goldBan");
+  engine::GameObject* hud = Root(scene, "HubCanvas");
+  ChoiceGame* controller = Controller(scene);
+  if (!goldBan) return;
+  GoldBanOptions options;
+  if (engine::GameObject* badge = hud ? hud->FindChild("SafeArea/goldBadge") : nullptr) options.goldTarget = &badge->transform;
+  engine::Ref<ChoiceGame> ref(controller);
+  options.openMiniGames = [ref] {
+    if (ref) ref->playLit();
+  };
+  BuildGoldBan(goldBan, options);
+}
+
 }  // namespace
 
 void RegisterHubScene() {
   engine::SceneManager::RegisterScene("ChoiceDio", "Scenes/ChoiceDio",
                                       {BuildHubBase, BuildEntry1, BuildEntry2, BuildEntry3, BuildEntry4, BuildEntry5,
-                                       BuildHud, BuildPanels});
+                                       BuildHud, BuildPanels, BuildRewards});
 }
 
 }  // namespace content

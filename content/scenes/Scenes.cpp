@@ -10,6 +10,8 @@ void RegisterScenes() {
   engine::SceneManager::RegisterScene("Loading", "Scenes/Loading", {BuildLoadingScene});
   RegisterHubScene();
   RegisterWorkshopScenes();
+  RegisterGame1Scene();
+  RegisterGame3Scene();
 }
 
 }  // namespace content

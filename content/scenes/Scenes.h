@@ -8,7 +8,7 @@ class Scene;
 namespace content {
 
 /// Registers the boot scene "Boot", "Loading", the hub "ChoiceDio" ("Scenes/ChoiceDio") and the
-/// workshop scenes.
+/// workshop scenes and the two mini-games "Game1" and "Game3".
 void RegisterScenes();
 
 // Builders, one file each.
@@ -16,5 +16,7 @@ void BuildBootScene(engine::Scene& scene);
 void BuildLoadingScene(engine::Scene& scene);
 void RegisterHubScene();
 void RegisterWorkshopScenes();
+void RegisterGame1Scene();
+void RegisterGame3Scene();
 
 }  // namespace content

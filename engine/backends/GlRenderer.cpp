@@ -15,6 +15,7 @@
 #include "core/Scene.h"
 #include "core/Screen.h"
 #include "render/Camera.h"
+#include "render/DrawBatcher.h"
 #include "render/Highlighter.h"
 #include "render/Light.h"
 #include "render/Material.h"
@@ -191,6 +192,10 @@ struct GlRenderer::Impl {
   bool RenderShadowMap(const Camera& cam, const FrameLight& light, Matrix4& lightViewProj);
   void DrawMesh(const engine::DrawItem& item, const Matrix4& viewProj, const Matrix4& lightViewProj, Vector3 camPos,
                 const FrameLight& light, Vector3 ambient, bool shadowsOn);
+  // Issues the item's indices (its runs in one call, or the whole sub-mesh); returns how many.
+  int DrawRanges(const engine::DrawItem& item);
+  std::vector<GLsizei> runCounts;
+  std::vector<const void*> runOffsets;
   void DrawGlow(Highlighter& h, const Camera& cam, const Matrix4& viewProj, const Rect& px);
   void DrawUi(int w, int h);
 };
@@ -367,6 +372,10 @@ void GlRenderer::Impl::RenderFrame(int w, int h) {
   // Sixteen shadow taps a pixel are too many for a CPU rasteriser: hard-edged shadows there.
   if (softwareRasteriser) light.softShadows = false;
 
+  {
+    PassScope scope(*this, RenderPass::Lists);
+    Batcher().Update();
+  }
   for (Camera* cam : Camera::CamerasInDrawOrder()) {
     RenderCamera(*cam, light, sky, Rgb(ambientColor));
     ++stats.cameras;
@@ -406,6 +415,7 @@ void GlRenderer::Impl::RenderCamera(Camera& cam, const FrameLight& light, const 
   {
     PassScope scope(*this, RenderPass::Lists);
     BuildDrawList(cam, list, light.cullingMask, light.shadows ? Quality::shadowDistance() : 0.0f);
+    Batcher().Apply(cam, list);
   }
   Matrix4 lightViewProj(1.0f);
   bool shadowsOn = false;
@@ -585,16 +595,14 @@ bool GlRenderer::Impl::RenderShadowMap(const Camera& cam, const FrameLight& ligh
   for (const engine::DrawItem& item : list.shadowCasters) {
     const gl::GpuMesh* g = cache.Mesh(item.mesh);
     if (!g) continue;
-    SubMesh sm = item.mesh->GetSubMesh(item.subMesh);
-    if (sm.indexCount <= 0) continue;
     SetUniform(locModel, item.model);
     glBindVertexArray(g->vao);
-    glDrawElements(GL_TRIANGLES, sm.indexCount, GL_UNSIGNED_INT,
-                   reinterpret_cast<void*>(static_cast<uintptr_t>(sm.firstIndex) * sizeof(uint32_t)));
+    const int drawn = DrawRanges(item);
+    if (drawn <= 0) continue;
     ++stats.drawCalls;
     ++stats.shadowDrawCalls;
     ++stats.shadowCasters;
-    stats.shadowTriangles += sm.indexCount / 3;
+    stats.shadowTriangles += drawn / 3;
   }
   glBindVertexArray(0);
   glDisable(GL_POLYGON_OFFSET_FILL);
@@ -649,12 +657,37 @@ void GlRenderer::Impl::DrawMesh(const engine::DrawItem& item, const Matrix4& vie
   glBindTexture(GL_TEXTURE_2D, cache.Texture(m.mainTexture));
 
   glBindVertexArray(g->vao);
-  glDrawElements(GL_TRIANGLES, sm.indexCount, GL_UNSIGNED_INT,
-                 reinterpret_cast<void*>(static_cast<uintptr_t>(sm.firstIndex) * sizeof(uint32_t)));
+  const int drawn = DrawRanges(item);
   glBindVertexArray(0);
   ++stats.drawCalls;
   ++stats.meshDrawCalls;
-  stats.triangles += sm.indexCount / 3;
+  stats.triangles += drawn / 3;
+}
+
+int GlRenderer::Impl::DrawRanges(const engine::DrawItem& item) {
+  if (item.ranges.empty()) {
+    SubMesh sm = item.mesh->GetSubMesh(item.subMesh);
+    if (sm.indexCount <= 0) return 0;
+    glDrawElements(GL_TRIANGLES, sm.indexCount, GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(static_cast<uintptr_t>(sm.firstIndex) * sizeof(uint32_t)));
+    return sm.indexCount;
+  }
+  runCounts.clear();
+  runOffsets.clear();
+  int total = 0;
+  for (const SubMesh& r : item.ranges) {
+    runCounts.push_back(r.indexCount);
+    runOffsets.push_back(reinterpret_cast<const void*>(static_cast<uintptr_t>(r.firstIndex) * sizeof(uint32_t)));
+    total += r.indexCount;
+  }
+  if (context.gles) {
+    // OpenGL ES 3.0 has no multi-draw.
+    for (size_t i = 0; i < runCounts.size(); ++i) glDrawElements(GL_TRIANGLES, runCounts[i], GL_UNSIGNED_INT, runOffsets[i]);
+  } else {
+    glMultiDrawElements(GL_TRIANGLES, runCounts.data(), GL_UNSIGNED_INT, runOffsets.data(),
+                        static_cast<GLsizei>(runCounts.size()));
+  }
+  return total;
 }
 
 void GlRenderer::Impl::DrawGlow(Highlighter& h, const Camera& cam, const Matrix4& viewProj, const Rect& px) {

@@ -17,6 +17,7 @@
 #include "render/Camera.h"
 #include "render/Material.h"
 #include "render/Sprite.h"
+#include "rewards/OpenBox.h"
 #include "services/AdsManager.h"
 #include "services/AnalyticsManager.h"
 #include "state/AlwayAudio.h"
@@ -238,16 +239,9 @@ void ChoiceGame::mySteryBox() {
 }
 
 void ChoiceGame::OnMysteryRewarded() {
-  // The flying gold credits goldNum when its animation ends (the reward panels' goldFly).
-  engine::Scene* hub = gameObject().scene();
-  for (engine::GameObject* g : engine::AllObjects(true)) {
-    if (g->name == "goldFly" && g->scene() == hub) {
-      g->SetActive(true);
-      break;
-    }
-  }
+  // The reward controller's flying gold credits the 1000 when its animation ends.
+  if (OpenBox* box = OpenBox::Find()) box->FlyGold(kMysteryGold);
   Show(_mystery, false);
-  if (App* app = App::instance()) app->goldNum = kMysteryGold;
   SetPaused(false);
   PlayEffect(goldClip);
 }

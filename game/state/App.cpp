@@ -2,6 +2,7 @@
 // and the back key, resume and quit handling.
 #include "state/App.h"
 
+#include <algorithm>
 #include <functional>
 #include <type_traits>
 #include <variant>
@@ -290,14 +291,21 @@ void App::Start() {
     LoadAll();
   }
   // 8. The prize-draw countdown.
-  StartCoroutine(startTime());
+  StartDrawCountdown();
+}
+
+void App::StartDrawCountdown() {
+  if (drawRoutineRunning_) StopCoroutine(drawRoutine_);
+  drawRoutineRunning_ = true;
+  drawRoutine_ = StartCoroutine(startTime());
 }
 
 Routine App::startTime() {
   while (true) {
     if (TotalTime < 0 || drawTime != 0) co_return;
     co_await WaitForSeconds{1.0f};
-    TotalTime -= 1;
+    // Never below zero: the text would read "00:0-1".
+    TotalTime = std::max(0, TotalTime - 1);
     if (TotalTime <= 0) drawTime += 1;
     mumite = TotalTime / 60;
     second = TotalTime % 60;
