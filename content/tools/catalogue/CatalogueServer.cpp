@@ -2,7 +2,7 @@
 // make_catalogue writes) on the loopback address only.
 // usage: catalogue_server [--root DIR] [--port N] [--version N]
 //   --root DIR     the folder served at "/" (default: the build's sample, catalogue/)
-//   --port N       the port on 127.0.0.1 (default 8765)
+//   --port N       the port on 127.0.0.1 (default 8765; 0 = any free port, printed first)
 //   --version N    answer the catalogue with this "updateTime" instead of the file's, to try a
 //                  new catalogue version (the game then downloads every picture again)
 // The game's base address is then http://127.0.0.1:N/app/ (`--catalogue-url`).
@@ -53,11 +53,12 @@ int main(int argc, char** argv) {
     std::printf("%d %s\n", res.status, req.path.c_str());
     std::fflush(stdout);
   });
-  std::printf("catalogue server: http://127.0.0.1:%d/app/ (serving %s)\n", port, root.c_str());
-  std::fflush(stdout);
-  if (!server.listen("127.0.0.1", port)) {
+  const int bound = port == 0 ? server.bind_to_any_port("127.0.0.1") : (server.bind_to_port("127.0.0.1", port) ? port : -1);
+  if (bound < 0) {
     std::fprintf(stderr, "catalogue_server: cannot listen on 127.0.0.1:%d\n", port);
     return 1;
   }
-  return 0;
+  std::printf("catalogue server: http://127.0.0.1:%d/app/ (serving %s)\n", bound, root.c_str());
+  std::fflush(stdout);
+  return server.listen_after_bind() ? 0 : 1;
 }
