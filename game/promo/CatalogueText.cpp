@@ -152,6 +152,12 @@ bool ReadRecords(const Json& doc, SeverManager::MoreGamesData& data, std::string
       leftOut.push_back("more games: left out " + item.packageName + ": its picture is not at an http(s) location");
       continue;
     }
+    // Two games with one cache name would show one picture for both: the first one keeps it.
+    if (std::any_of(data.list.begin(), data.list.end(),
+                    [&](const SeverManager::GameItem& g) { return SeverManager::TransURLName(g.imgURL) == name; })) {
+      leftOut.push_back("more games: left out " + item.packageName + ": another game's picture has the name " + name);
+      continue;
+    }
     data.list.push_back(std::move(item));
   }
   return true;

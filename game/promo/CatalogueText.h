@@ -9,8 +9,8 @@
 //
 // Then the records are checked: `updateTime` an integer, `list` an array of at most kMaxItems
 // objects whose `packageName` and `imgURL` are texts (and `appid`, when present); other fields
-// are ignored. A game whose package name or picture location cannot be used is left out with a
-// log line. Nesting deeper than kMaxDepth is refused before parsing.
+// are ignored. A game whose package name or picture location cannot be used, or whose picture
+// would be cached under the same name as an earlier game's, is left out with a log line. Nesting deeper than kMaxDepth is refused before parsing.
 #pragma once
 #include <optional>
 #include <string>

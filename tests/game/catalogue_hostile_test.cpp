@@ -161,6 +161,7 @@ TEST_F(CatalogueRun, NamesThatWouldLeaveTheCacheLeaveTheirGameOut) {
       {"com.example.ftp", "ftp://127.0.0.1/httpx.png", 0},
       {"com.example.empty", "pic/", 0},
       {"not a package!", "pic/beta.png", 70},
+      {"com.example.twin", "other/alpha.png", 0},
       {"com.example.gamma", "pic/gamma.png", 100},
   };
   Serve(1, games);
@@ -174,7 +175,7 @@ TEST_F(CatalogueRun, NamesThatWouldLeaveTheCacheLeaveTheirGameOut) {
   for (auto& [name, bytes] : Files()) names.insert(name);
   EXPECT_EQ(names, (std::set<std::string>{"alpha.png", "gamma.png", "moregamesandroid.json"}));
   EXPECT_TRUE(OutsideCache().empty());
-  EXPECT_EQ(Count(warnings, "left out"), 10u);
+  EXPECT_EQ(Count(warnings, "left out"), 11u);
   for (const std::string& asked : server.TakeLog()) EXPECT_TRUE(asked == kCatalogPath || asked.find("/app/pic/") == 0) << asked;
 }
 
