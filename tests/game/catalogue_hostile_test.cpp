@@ -76,15 +76,18 @@ TEST_F(CatalogueRun, ABrokenCatalogueKeepsTheCacheWithOneLogLine) {
       {"endless redirects", loop, "load url no"},
       {"slower than the time-out", slow, "load url no"},
   };
+  // One good first day, kept aside and put back before each answer.
+  Serve(1, FourGames());
+  OpenOnDay(1);
+  const auto files = Files();
+  Stop();
+  const std::string firstDay = dataDir + "-day1";
+  std::filesystem::copy(dataDir, firstDay, std::filesystem::copy_options::recursive);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Stop();
     std::filesystem::remove_all(dataDir);
-    std::filesystem::create_directories(dataDir);
-    SeverManager::catalogueLimits.totalTimeoutMs = 15000;
-    Serve(1, FourGames());
-    OpenOnDay(1);
-    const auto files = Files();
+    std::filesystem::copy(firstDay, dataDir, std::filesystem::copy_options::recursive);
     server.TakeLog();
 
     server.Set(kCatalogPath, c.answer);
@@ -104,6 +107,7 @@ TEST_F(CatalogueRun, ABrokenCatalogueKeepsTheCacheWithOneLogLine) {
     EXPECT_EQ(Count(lines, c.logged), 1u);
     EXPECT_EQ(Count(lines, "catalogue refused") + Count(lines, "load url no"), 1u);
   }
+  std::filesystem::remove_all(firstDay);
 }
 
 TEST_F(CatalogueRun, ABadPictureLeavesOnlyItsButtonHidden) {
