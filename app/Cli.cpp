@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "Boot.h"
+#include "DevEntry.h"
 #include "Script.h"
 #include "ScriptQueries.h"
 #include "core/Engine.h"
@@ -58,6 +59,7 @@ int Run(const Options& o) {
     }
   }
   BootGame();
+  if (o.scene == "Adventure") OpenAdventureWhenHubIsUp(o.dino);
 
   engine::Engine& e = engine::Engine::Get();
   int status = 0;

@@ -98,6 +98,15 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
       if (!need(value && (std::strcmp(value, "cn") == 0 || std::strcmp(value, "en") == 0))) return false;
       o.lang = value;
       ++i;
+    } else if (flag == "--scene") {
+      // Development entry: only the adventure can be opened straight from the command line.
+      if (!need(value && std::strcmp(value, "Adventure") == 0)) return false;
+      o.scene = value;
+      ++i;
+    } else if (flag == "--dino") {
+      if (!need(ParseInt(value, 1, 5, n))) return false;
+      o.dino = static_cast<int>(n);
+      ++i;
     } else if (flag == "--window") {
       if (!need(ParseSize(value, o.windowWidth, o.windowHeight))) return false;
       ++i;
@@ -130,7 +139,9 @@ const char* UsageText() {
          "  --window WxH           window size in pixels (default 540x960)\n"
          "  --fullscreen           start in fullscreen (F11 toggles)\n"
          "  --screenshot FILE      save the last frame as PNG\n"
-         "  --safe-area X,Y,W,H    simulate a notch: the safe area in pixels\n";
+         "  --safe-area X,Y,W,H    simulate a notch: the safe area in pixels\n"
+         "  --scene Adventure      development: open the adventure once the hub is up\n"
+         "  --dino N               with --scene Adventure: play dinosaur N (1 ... 5, default 1)\n";
 }
 
 const char* VersionText() { return "dinoworks 0.1.0"; }

@@ -22,6 +22,8 @@ struct Options {
   bool fullscreen = false;
   bool hasSafeArea = false;
   float safeArea[4] = {0, 0, 0, 0};  ///< x, y, width, height in pixels from the bottom-left
+  std::string scene;      ///< development entry: "Adventure" opens the adventure from the hub
+  int dino = 1;           ///< with scene: the dinosaur played, 1 … 5
 };
 
 /// Parses argv into options. On a bad flag or value returns false with `error` set.

@@ -16,5 +16,7 @@ void BuildBootScene(engine::Scene& scene);
 void BuildLoadingScene(engine::Scene& scene);
 void RegisterHubScene();
 void RegisterWorkshopScenes();
+/// The adventure "AdventureScene/Adventure" (name "Adventure").
+void RegisterAdventureScene();
 
 }  // namespace content

@@ -16,6 +16,7 @@ std::span<const SpriteDef> MenuSprites();
 std::span<const SpriteDef> HubSprites();
 std::span<const SpriteDef> RewardSprites();
 std::span<const SpriteDef> SkySprites();
+std::span<const SpriteDef> AdventureSprites();
 
 /// All tables joined, in screen order.
 std::vector<SpriteDef> AllSprites();
