@@ -20,6 +20,7 @@
 #include "render/RenderResources.h"
 #include "ui/UiSystem.h"
 #include "scenes/Scenes.h"
+#include "promo/SeverManager.h"
 #include "state/App.h"
 
 namespace app {
@@ -60,6 +61,7 @@ bool StartEngine(const BootConfig& config) {
   engine::audio::UseBackend(o.headless ? engine::audio::Backend::Headless : engine::audio::Backend::Sdl);
 
   engine::Settings::Install(std::make_unique<engine::SqliteSettingsStore>(engine::DataDir::FilePath("settings.db")));
+  if (o.hasCatalogueUrl) SeverManager::SEVER_URL = o.catalogueUrl;
   // The language is chosen at start-up from the system unless the player asked for one.
   App::language = o.lang.empty() ? "auto" : o.lang;
   return true;
@@ -90,6 +92,7 @@ int RunInWindow(const Options& o, Script* script, std::string& error) {
   w.height = o.windowHeight;
   w.fullscreen = o.fullscreen;
   w.screenshotPath = o.screenshot;
+  w.profilePath = o.profile;
   if (o.frames >= 0) {
     w.maxFrames = o.frames;
     if (!o.screenshot.empty()) w.screenshotFrame = o.frames;

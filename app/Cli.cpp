@@ -7,8 +7,10 @@
 
 #include "Boot.h"
 #include "DevEntry.h"
+#include "SceneJump.h"
 #include "Script.h"
 #include "ScriptQueries.h"
+#include "backends/Window.h"
 #include "core/Engine.h"
 #include "core/Log.h"
 #include "core/Scene.h"
@@ -44,22 +46,40 @@ int Main(int argc, char** argv) {
 int Run(const Options& o) {
   if (o.printStore) return PrintStore(o.dataDir);
 
+  // The script is read and checked before anything touches the data folder: a run that stops
+  // on a bad script leaves the player's disk as it was.
   Script script;
   bool hasScript = !o.script.empty();
-  BootConfig boot;
-  boot.options = o;
-  if (!StartEngine(boot)) return 2;
   if (hasScript) {
     AddScriptQueries(script);
     std::string error;
     if (!script.Load(o.script, error)) {
       std::fprintf(stderr, "dinoworks: %s\n", error.c_str());
+      return 2;
+    }
+  }
+  if (!o.headless) {
+    std::string why;
+    if (!engine::Window::DisplayAvailable(&why)) {
+      std::fprintf(stderr, "dinoworks: %s\n", why.c_str());
+      return 2;
+    }
+  }
+  BootConfig boot;
+  boot.options = o;
+  if (!StartEngine(boot)) return 2;
+  BootGame();
+  if (o.scene == "Adventure") {
+    // The adventure is opened through its development launcher, which gives it a dinosaur.
+    OpenAdventureWhenHubIsUp(o.dino);
+  } else if (!o.scene.empty()) {
+    std::string error;
+    if (!JumpOnceHubIsUp(o.scene, error)) {
+      std::fprintf(stderr, "dinoworks: --scene: %s\n", error.c_str());
       StopEngine();
       return 2;
     }
   }
-  BootGame();
-  if (o.scene == "Adventure") OpenAdventureWhenHubIsUp(o.dino);
 
   engine::Engine& e = engine::Engine::Get();
   int status = 0;
@@ -100,9 +120,16 @@ namespace app {
 
 int PrintStore(const std::string& dataDir) {
   if (!dataDir.empty()) engine::DataDir::SetOverride(dataDir);
+  // Looking never makes the folder: the path is worked out, not created.
+  const std::string path = engine::DataDir::Locate() + "/settings.db";
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) {
+    std::fprintf(stderr, "dinoworks: no save yet (%s does not exist)\n", path.c_str());
+    return 0;
+  }
   std::vector<engine::SettingsEntry> entries;
   std::string error;
-  if (!engine::ReadSettingsFile(engine::DataDir::FilePath("settings.db"), entries, error)) {
+  if (!engine::ReadSettingsFile(path, entries, error)) {
     std::fprintf(stderr, "dinoworks: %s\n", error.c_str());
     return 1;
   }

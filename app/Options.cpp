@@ -4,6 +4,9 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+
+#include "platform/HttpClient.h"
 
 namespace app {
 namespace {
@@ -57,6 +60,11 @@ bool ParseRect(const char* s, float out[4]) {
   return true;
 }
 
+bool IsHttpFolder(const char* s) {
+  std::string url(s);
+  return engine::HttpClient::IsHttpUrl(url) && url.back() == '/';
+}
+
 }  // namespace
 
 bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
@@ -89,19 +97,26 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
       if (!need(ParseInt(value, 0, 4294967295L, n))) return false;
       o.seed = static_cast<uint32_t>(n);
       ++i;
-    } else if (flag == "--data-dir" || flag == "--script" || flag == "--assets" || flag == "--screenshot") {
+    } else if (flag == "--data-dir" || flag == "--script" || flag == "--assets" || flag == "--screenshot" ||
+               flag == "--profile" || flag == "--scene") {
       if (!need(value && *value)) return false;
-      std::string& target = flag == "--data-dir" ? o.dataDir : flag == "--script" ? o.script : flag == "--assets" ? o.assets : o.screenshot;
+      std::string& target = flag == "--data-dir" ? o.dataDir
+                            : flag == "--script" ? o.script
+                            : flag == "--assets" ? o.assets
+                            : flag == "--profile" ? o.profile
+                            : flag == "--scene"   ? o.scene
+                                                  : o.screenshot;
       target = value;
+      ++i;
+    } else if (flag == "--catalogue-url") {
+      // An http(s) address of a folder (it ends in "/"), or "" for no server at all.
+      if (!need(value && (!*value || (IsHttpFolder(value))))) return false;
+      o.catalogueUrl = value;
+      o.hasCatalogueUrl = true;
       ++i;
     } else if (flag == "--lang") {
       if (!need(value && (std::strcmp(value, "cn") == 0 || std::strcmp(value, "en") == 0))) return false;
       o.lang = value;
-      ++i;
-    } else if (flag == "--scene") {
-      // Development entry: only the adventure can be opened straight from the command line.
-      if (!need(value && std::strcmp(value, "Adventure") == 0)) return false;
-      o.scene = value;
       ++i;
     } else if (flag == "--dino") {
       if (!need(ParseInt(value, 1, 5, n))) return false;
@@ -135,12 +150,16 @@ const char* UsageText() {
          "  --print-store          print every saved key as KEY<TAB>kind<TAB>VALUE and exit\n"
          "  --script FILE          run an automation script (see docs/automation.md)\n"
          "  --lang cn|en           interface language instead of the system's\n"
+         "  --scene NAME           open that screen once the hub is up (Game1, Game3, Scene1 …)\n"
          "  --assets DIR           asset folder instead of the one next to the program\n"
          "  --window WxH           window size in pixels (default 540x960)\n"
          "  --fullscreen           start in fullscreen (F11 toggles)\n"
          "  --screenshot FILE      save the last frame as PNG\n"
+         "  --profile FILE         window: each frame's times per drawing step (waiting for the\n"
+         "                         GPU after each) and draw counts as CSV; summary in the log\n"
          "  --safe-area X,Y,W,H    simulate a notch: the safe area in pixels\n"
-         "  --scene Adventure      development: open the adventure once the hub is up\n"
+         "  --catalogue-url URL    more-games catalogue server, an http(s) address ending\n"
+         "                         in /app/ (\"\" for none; default: the build's setting)\n"
          "  --dino N               with --scene Adventure: play dinosaur N (1 ... 5, default 1)\n";
 }
 

@@ -16,14 +16,17 @@ struct Options {
   bool printStore = false;
   std::string script;     ///< automation script to run
   std::string lang;       ///< "cn" or "en": the interface language, instead of the system's
+  std::string scene;      ///< a screen to open once the hub is up (development way in)
   std::string assets;     ///< asset folder, instead of the one next to the executable
+  bool hasCatalogueUrl = false;
+  std::string catalogueUrl;  ///< more-games server base address, instead of the build's
   int windowWidth = 540, windowHeight = 960;
   std::string screenshot; ///< save the last frame as PNG here
+  std::string profile;    ///< window runner: per-frame times and draw counts as CSV here
   bool fullscreen = false;
   bool hasSafeArea = false;
   float safeArea[4] = {0, 0, 0, 0};  ///< x, y, width, height in pixels from the bottom-left
-  std::string scene;      ///< development entry: "Adventure" opens the adventure from the hub
-  int dino = 1;           ///< with scene: the dinosaur played, 1 … 5
+  int dino = 1;           ///< with --scene Adventure: the dinosaur played, 1 … 5
 };
 
 /// Parses argv into options. On a bad flag or value returns false with `error` set.

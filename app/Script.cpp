@@ -1,6 +1,9 @@
 // The automation script runner.
 #include "Script.h"
 
+#include <chrono>
+#include <thread>
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -148,6 +151,22 @@ void Script::Execute(const Command& c) {
     double n = 0;
     if (w.size() != 2 || !ToNumber(w[1], n) || n < 0) return Fail(c, "frames takes a count");
     for (int i = 0; i < static_cast<int>(n); ++i) frames_.push_back([] { return Step::RunFrame; });
+  } else if (cmd == "wait" && w.size() == 2 && w[1] == "network") {
+    // Downloads run in real time while headless frames take no time at all: run frames (each
+    // a millisecond apart) until nothing is in flight, for at most kNetworkWaitSeconds.
+    if (!networkBusy_) return;
+    auto busy = networkBusy_;
+    bool started = false;
+    std::chrono::steady_clock::time_point deadline;
+    frames_.push_back([busy, started, deadline]() mutable {
+      if (!started) {
+        started = true;
+        deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(static_cast<long>(kNetworkWaitSeconds * 1000));
+      }
+      if (!busy() || std::chrono::steady_clock::now() > deadline) return Step::Skip;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      return Step::RunFrameAgain;
+    });
   } else if (cmd == "wait") {
     double s = 0;
     if (w.size() != 2 || !ToNumber(w[1], s) || s < 0) return Fail(c, "wait takes seconds");

@@ -30,6 +30,10 @@ class Script {
   void AddQuery(std::string name, Query q) { queries_[std::move(name)] = std::move(q); }
   void AddAction(std::string name, Action a) { actions_[std::move(name)] = std::move(a); }
   void SetLocator(Locator l) { locate_ = std::move(l); }
+  /// True while a download (or its picture work) is in flight, for `wait network`.
+  void SetNetworkBusy(std::function<bool()> busy) { networkBusy_ = std::move(busy); }
+  /// Longest `wait network`, real seconds.
+  static constexpr double kNetworkWaitSeconds = 10.0;
 
   /// Runs the commands that need no frame and queues the input of the next frame. False once
   /// the script has ended (no frame is needed for it any more).
@@ -58,6 +62,7 @@ class Script {
   std::map<std::string, Query> queries_;
   std::map<std::string, Action> actions_;
   Locator locate_;
+  std::function<bool()> networkBusy_;
   std::string source_;
   int failures_ = 0;
 };

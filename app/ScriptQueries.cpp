@@ -1,16 +1,28 @@
 // What automation scripts can read in the running game, and where named objects are on screen.
 #include "ScriptQueries.h"
 
+#include <cstdio>
 #include <memory>
 
 #include "DevEntry.h"
+#include "RewardScript.h"
+#include "SceneJump.h"
+#include "minigames/MazeAutoPlay.h"
+#include "minigames/MazeLevel.h"
+#include "audio/AppPause.h"
+#include "audio/AudioListener.h"
 #include "audio/AudioRecorder.h"
 #include "core/Input.h"
 #include "core/Engine.h"
 #include "core/Scene.h"
+#include "platform/HttpClient.h"
 #include "platform/PlatformScript.h"
+#include "platform/Worker.h"
 #include "platform/Settings.h"
+#include "promo/ParentalGate.h"
 #include "render/Camera.h"
+#include "render/Sprite.h"
+#include "ui/Image.h"
 #include "ui/RectTransform.h"
 #include "ui/Text.h"
 
@@ -41,6 +53,7 @@ std::optional<engine::Vector2> ScreenPositionOf(const std::string& name) {
 
 void AddScriptQueries(Script& script) {
   script.SetLocator(ScreenPositionOf);
+  AddRewardScript(script);
 
   script.AddQuery("store", [](const std::string& key) -> std::optional<std::string> {
     for (const auto& e : engine::Settings::Entries())
@@ -55,6 +68,18 @@ void AddScriptQueries(Script& script) {
     engine::Text* t = g ? g->GetComponent<engine::Text>() : nullptr;
     if (!t) return std::nullopt;
     return t->text;
+  });
+  // The picture an image shows (its override picture, if it has one) by resource path.
+  script.AddQuery("sprite", [](const std::string& name) -> std::optional<std::string> {
+    engine::GameObject* g = engine::Find(name);
+    engine::Image* image = g ? g->GetComponent<engine::Image>() : nullptr;
+    if (!image || !image->activeSprite()) return std::nullopt;
+    return image->activeSprite()->path;
+  });
+  script.AddQuery("volume", [](const std::string&) -> std::optional<std::string> {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", engine::AudioListener::volume());
+    return std::string(text);
   });
   script.AddQuery("scene", [](const std::string& name) -> std::optional<std::string> {
     engine::Scene* active = engine::SceneManager::GetActiveScene();
@@ -74,6 +99,19 @@ void AddScriptQueries(Script& script) {
     std::string error;
     if (args.size() != 1) return "ad complete|skip|fail-load|fail-show|no-fill";
     return engine::PlatformScript::QueueAdOutcome(args[0], &error) ? "" : error;
+  });
+  // The app sent to the background and back, as the window's minimise and restore do.
+  script.AddAction("pause", [](const std::vector<std::string>& args) -> std::string {
+    if (!args.empty()) return "pause takes nothing";
+    if (engine::AppPause::paused()) return "already paused";
+    engine::AppPause::Set(true);
+    return "";
+  });
+  script.AddAction("resume", [](const std::vector<std::string>& args) -> std::string {
+    if (!args.empty()) return "resume takes nothing";
+    if (!engine::AppPause::paused()) return "not paused";
+    engine::AppPause::Set(false);
+    return "";
   });
   script.AddAction("dialog", [](const std::vector<std::string>& args) -> std::string {
     std::string error;
@@ -127,8 +165,42 @@ void AddScriptQueries(Script& script) {
     engine::Input::QueueTouch(id, phase, engine::Vector2(x, y));
     return "";
   });
+  script.AddAction("go", [](const std::vector<std::string>& args) -> std::string {
+    if (args.size() != 1) return "go SCENE";
+    std::string error;
+    return GoToScene(args[0], error) ? "" : error;
+  });
+  // The ball game: one tap next to the ball, or the whole level played by the solver.
+  script.AddAction("roll", [](const std::vector<std::string>& args) -> std::string {
+    static const std::pair<const char*, int> dirs[] = {
+        {"right", maze::kPlusX}, {"left", maze::kMinusX}, {"up", maze::kPlusZ}, {"down", maze::kMinusZ}};
+    for (auto [name, dir] : dirs)
+      if (args.size() == 1 && args[0] == name) return MazeAutoPlay::RollToward(dir) ? "" : "the ball cannot roll now";
+    return "roll left|right|up|down";
+  });
+  script.AddAction("solve", [](const std::vector<std::string>& args) -> std::string {
+    if (!args.empty()) return "solve";
+    engine::GameObject* ball = engine::Find("ball");
+    if (!ball) return "no ball on the screen";
+    if (!ball->GetComponent<MazeAutoPlay>()) ball->AddComponent<MazeAutoPlay>();
+    return "";
+  });
+  script.SetNetworkBusy([] {
+    engine::Engine& e = engine::Engine::Get();
+    auto* http = e.FindService<engine::HttpClient>();
+    auto* worker = e.FindService<engine::Worker>();
+    return (http && http->activeCount() > 0) || (worker && worker->pendingCount() > 0);
+  });
+  script.AddAction("gate", [](const std::vector<std::string>& args) -> std::string {
+    if (args.size() != 1 || (args[0] != "pass" && args[0] != "fail")) return "gate pass|fail";
+    ParentalGate* gate = ParentalGate::Current();
+    if (!gate || !gate->ScriptAnswer(args[0] == "pass")) return "no grown-ups' gate is open";
+    return "";
+  });
   // What the player heard since the last check: muted or silent plays do not count.
-  auto soundMark = std::make_shared<int>(engine::AudioRecorder::Mark());
+  // Added before the engine starts (the script is checked first): the first check reports
+  // every sound since the start.
+  auto soundMark = std::make_shared<int>(0);
   script.AddQuery("sounds", [soundMark](const std::string&) -> std::optional<std::string> {
     std::vector<std::string> heard;
     for (const auto& s : engine::AudioRecorder::PlayedSince(*soundMark))

@@ -28,6 +28,8 @@
 #include "render/Material.h"
 #include "render/Renderer.h"
 #include "render/Sprite.h"
+#include "scenes/MoreGamesPanel.h"
+#include "scenes/RewardKit.h"
 #include "scenes/Scenes.h"
 #include "scenes/UiKit.h"
 #include "state/App.h"
@@ -394,6 +396,8 @@ void BuildPanels(engine::Scene& scene) {
   controller->obj = BuildMenu(&safe->transform, controller);
   controller->notGoldBan = BuildNotGold(&safe->transform, controller);
   controller->_mystery = BuildMystery(&safe->transform, controller);
+  // Our other games, in the menu where a parent finds them, behind the grown-ups' gate.
+  BuildMoreGames(&controller->obj->transform, &safe->transform);
 
   // The carousel's entries, top to bottom.
   auto* slider = box->GetComponent<SliderBox>();
@@ -402,12 +406,28 @@ void BuildPanels(engine::Scene& scene) {
     if (auto* icon = child->GetComponent<SliderBoxIcon>()) slider->m_sliderBoxIcons.emplace_back(icon);
 }
 
+// ---- stage 9: the reward row and panels on "goldBan" ----
+
+void BuildRewards(engine::Scene& scene) {
+  engine::GameObject* goldBan = Root(scene, "goldBan");
+  engine::GameObject* hud = Root(scene, "HubCanvas");
+  ChoiceGame* controller = Controller(scene);
+  if (!goldBan) return;
+  GoldBanOptions options;
+  if (engine::GameObject* badge = hud ? hud->FindChild("SafeArea/goldBadge") : nullptr) options.goldTarget = &badge->transform;
+  engine::Ref<ChoiceGame> ref(controller);
+  options.openMiniGames = [ref] {
+    if (ref) ref->playLit();
+  };
+  BuildGoldBan(goldBan, options);
+}
+
 }  // namespace
 
 void RegisterHubScene() {
   engine::SceneManager::RegisterScene("ChoiceDio", "Scenes/ChoiceDio",
                                       {BuildHubBase, BuildEntry1, BuildEntry2, BuildEntry3, BuildEntry4, BuildEntry5,
-                                       BuildHud, BuildPanels});
+                                       BuildHud, BuildPanels, BuildRewards});
 }
 
 }  // namespace content

@@ -11,6 +11,8 @@ void RegisterScenes() {
   RegisterHubScene();
   RegisterWorkshopScenes();
   RegisterAdventureScene();
+  RegisterGame1Scene();
+  RegisterGame3Scene();
 }
 
 }  // namespace content

@@ -8,7 +8,7 @@ class Scene;
 namespace content {
 
 /// Registers the boot scene "Boot", "Loading", the hub "ChoiceDio" ("Scenes/ChoiceDio") and the
-/// workshop scenes.
+/// workshop scenes and the two mini-games "Game1" and "Game3".
 void RegisterScenes();
 
 // Builders, one file each.
@@ -18,5 +18,7 @@ void RegisterHubScene();
 void RegisterWorkshopScenes();
 /// The adventure "AdventureScene/Adventure" (name "Adventure").
 void RegisterAdventureScene();
+void RegisterGame1Scene();
+void RegisterGame3Scene();
 
 }  // namespace content

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <atomic>
 #include <cmath>
@@ -35,6 +36,25 @@ int ToMixVolume(float gain) {
   return static_cast<int>(std::lround(gain * MIX_MAX_VOLUME));
 }
 
+// ALSA reports every failed step of opening a missing card on stderr (about ten lines before
+// SDL gives up), which would bury our one clear warning. SDL loads the library by name at run
+// time, so we load the same one first and give it a handler that drops those reports; where
+// there is no ALSA library there is nothing to quiet.
+extern "C" void QuietAlsaReport(const char*, int, const char*, int, const char*, ...) {}
+
+void QuietAlsa() {
+  static const bool done = [] {
+    void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);  // kept open for the whole run
+    if (!alsa) return false;
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"));
+    if (set) set(&QuietAlsaReport);
+    return set != nullptr;
+  }();
+  (void)done;
+}
+
 }  // namespace
 
 struct SdlMixerBackend::Impl {
@@ -60,6 +80,7 @@ struct SdlMixerBackend::Impl {
   BackendVoice nextVoice = 1;
 
   static bool TryOpen(std::string& error) {
+    QuietAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
       error = SDL_GetError();
       return false;

@@ -2,7 +2,9 @@
 #include "backends/GlRenderer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <optional>
 #include <unordered_map>
 
 #include "backends/GlCommon.h"
@@ -13,6 +15,7 @@
 #include "core/Scene.h"
 #include "core/Screen.h"
 #include "render/Camera.h"
+#include "render/DrawBatcher.h"
 #include "render/Highlighter.h"
 #include "render/Light.h"
 #include "render/Material.h"
@@ -154,6 +157,30 @@ struct GlRenderer::Impl {
   RenderStats stats;
   CameraDrawList list;
   double lastFrameTime = 0;
+  bool profiling = false;
+  FrameProfile profile;
+
+  // Times one step of the frame while profiling: the GL calls it issues, then the wait until
+  // the GPU has done them.
+  struct PassScope {
+    using Clock = std::chrono::steady_clock;
+    Impl& impl;
+    RenderPass pass;
+    Clock::time_point start;
+    PassScope(Impl& i, RenderPass p) : impl(i), pass(p) {
+      if (impl.profiling) start = Clock::now();
+    }
+    ~PassScope() {
+      if (!impl.profiling) return;
+      FrameProfile::Pass& t = impl.profile.passes[static_cast<size_t>(pass)];
+      const Clock::time_point issued = Clock::now();
+      glFinish();
+      t.cpuMs += std::chrono::duration<double, std::milli>(issued - start).count();
+      t.gpuMs += std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    }
+    PassScope(const PassScope&) = delete;
+    PassScope& operator=(const PassScope&) = delete;
+  };
 
   bool Init(std::string* error);
   void Shutdown();
@@ -165,6 +192,10 @@ struct GlRenderer::Impl {
   bool RenderShadowMap(const Camera& cam, const FrameLight& light, Matrix4& lightViewProj);
   void DrawMesh(const engine::DrawItem& item, const Matrix4& viewProj, const Matrix4& lightViewProj, Vector3 camPos,
                 const FrameLight& light, Vector3 ambient, bool shadowsOn);
+  // Issues the item's indices (its runs in one call, or the whole sub-mesh); returns how many.
+  int DrawRanges(const engine::DrawItem& item);
+  std::vector<GLsizei> runCounts;
+  std::vector<const void*> runOffsets;
   void DrawGlow(Highlighter& h, const Camera& cam, const Matrix4& viewProj, const Rect& px);
   void DrawUi(int w, int h);
 };
@@ -294,9 +325,14 @@ void GlRenderer::Impl::EnsureShadowMap(int size) {
 // ---- one frame ----
 
 void GlRenderer::Impl::RenderFrame(int w, int h) {
+  const auto frameStart = std::chrono::steady_clock::now();
   stats = RenderStats{};
+  profile = FrameProfile{};
+  // Whatever the caller left queued is not this frame's.
+  if (profiling) glFinish();
   w = std::max(1, w);
   h = std::max(1, h);
+  std::optional<PassScope> clearScope(std::in_place, *this, RenderPass::Clear);
   EnsureFrame(w, h, Quality::current().antiAliasing);
   glBindFramebuffer(GL_FRAMEBUFFER, frameFbo);
   glViewport(0, 0, w, h);
@@ -309,6 +345,7 @@ void GlRenderer::Impl::RenderFrame(int w, int h) {
   glClearDepthf(1.0f);
   glClearStencil(0);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  clearScope.reset();
 
   Scene* active = SceneManager::GetActiveScene();
   const Material* sky = active ? dynamic_cast<const Material*>(active->skybox.get()) : nullptr;
@@ -335,6 +372,10 @@ void GlRenderer::Impl::RenderFrame(int w, int h) {
   // Sixteen shadow taps a pixel are too many for a CPU rasteriser: hard-edged shadows there.
   if (softwareRasteriser) light.softShadows = false;
 
+  {
+    PassScope scope(*this, RenderPass::Lists);
+    Batcher().Update();
+  }
   for (Camera* cam : Camera::CamerasInDrawOrder()) {
     RenderCamera(*cam, light, sky, Rgb(ambientColor));
     ++stats.cameras;
@@ -343,10 +384,15 @@ void GlRenderer::Impl::RenderFrame(int w, int h) {
   glBindFramebuffer(GL_FRAMEBUFFER, frameFbo);
   glViewport(0, 0, w, h);
   glDisable(GL_SCISSOR_TEST);
-  DrawUi(w, h);
-  if (overlayReady && !overlayLines.empty()) overlay.Draw(overlayLines, w, h);
+  {
+    PassScope scope(*this, RenderPass::Ui);
+    DrawUi(w, h);
+    if (overlayReady && !overlayLines.empty()) overlay.Draw(overlayLines, w, h);
+  }
 
   // Resolve the samples, then copy the finished frame to the window.
+  {
+  PassScope copyScope(*this, RenderPass::Copy);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, frameFbo);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFbo);
   glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
@@ -354,8 +400,10 @@ void GlRenderer::Impl::RenderFrame(int w, int h) {
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
   glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  }
   haveFrame = true;
   cache.Collect();
+  if (profiling) profile.totalMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frameStart).count();
 }
 
 void GlRenderer::Impl::RenderCamera(Camera& cam, const FrameLight& light, const Material* sky, Vector3 ambient) {
@@ -364,9 +412,17 @@ void GlRenderer::Impl::RenderCamera(Camera& cam, const FrameLight& light, const 
   int w = static_cast<int>(std::lround(px.width)), h = static_cast<int>(std::lround(px.height));
   if (w <= 0 || h <= 0) return;
 
-  BuildDrawList(cam, list, light.cullingMask, light.shadows ? Quality::shadowDistance() : 0.0f);
+  {
+    PassScope scope(*this, RenderPass::Lists);
+    BuildDrawList(cam, list, light.cullingMask, light.shadows ? Quality::shadowDistance() : 0.0f);
+    Batcher().Apply(cam, list);
+  }
   Matrix4 lightViewProj(1.0f);
-  bool shadowsOn = light.shadows && !list.shadowCasters.empty() && RenderShadowMap(cam, light, lightViewProj);
+  bool shadowsOn = false;
+  {
+    PassScope scope(*this, RenderPass::Shadow);
+    shadowsOn = light.shadows && !list.shadowCasters.empty() && RenderShadowMap(cam, light, lightViewProj);
+  }
 
   glBindFramebuffer(GL_FRAMEBUFFER, frameFbo);
   glViewport(x, y, w, h);
@@ -375,6 +431,7 @@ void GlRenderer::Impl::RenderCamera(Camera& cam, const FrameLight& light, const 
   glDepthMask(GL_TRUE);
   glStencilMask(0xFF);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  std::optional<PassScope> skyScope(std::in_place, *this, RenderPass::Sky);
   switch (cam.clearFlags) {
     case ClearFlags::Skybox:
       glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
@@ -387,6 +444,7 @@ void GlRenderer::Impl::RenderCamera(Camera& cam, const FrameLight& light, const 
     case ClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT); break;
     case ClearFlags::Nothing: break;
   }
+  skyScope.reset();
 
   const Matrix4 viewProj = cam.projectionMatrix() * cam.viewMatrix();
   const Vector3 camPos = cam.transform().position();
@@ -400,15 +458,24 @@ void GlRenderer::Impl::RenderCamera(Camera& cam, const FrameLight& light, const 
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, shadowTexture);
   glActiveTexture(GL_TEXTURE0);
-  for (const engine::DrawItem& item : list.opaque) DrawMesh(item, viewProj, lightViewProj, camPos, light, ambient, shadowsOn);
-  for (const engine::DrawItem& item : list.transparent)
-    DrawMesh(item, viewProj, lightViewProj, camPos, light, ambient, shadowsOn);
+  {
+    PassScope scope(*this, RenderPass::Opaque);
+    for (const engine::DrawItem& item : list.opaque) DrawMesh(item, viewProj, lightViewProj, camPos, light, ambient, shadowsOn);
+  }
+  {
+    PassScope scope(*this, RenderPass::Transparent);
+    for (const engine::DrawItem& item : list.transparent)
+      DrawMesh(item, viewProj, lightViewProj, camPos, light, ambient, shadowsOn);
+  }
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
   glFrontFace(GL_CW);
 
-  for (Highlighter* hl : RenderState().highlighters)
-    if (hl->isGlowing()) DrawGlow(*hl, cam, viewProj, px);
+  {
+    PassScope scope(*this, RenderPass::Glow);
+    for (Highlighter* hl : RenderState().highlighters)
+      if (hl->isGlowing()) DrawGlow(*hl, cam, viewProj, px);
+  }
 
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_STENCIL_TEST);
@@ -528,14 +595,14 @@ bool GlRenderer::Impl::RenderShadowMap(const Camera& cam, const FrameLight& ligh
   for (const engine::DrawItem& item : list.shadowCasters) {
     const gl::GpuMesh* g = cache.Mesh(item.mesh);
     if (!g) continue;
-    SubMesh sm = item.mesh->GetSubMesh(item.subMesh);
-    if (sm.indexCount <= 0) continue;
     SetUniform(locModel, item.model);
     glBindVertexArray(g->vao);
-    glDrawElements(GL_TRIANGLES, sm.indexCount, GL_UNSIGNED_INT,
-                   reinterpret_cast<void*>(static_cast<uintptr_t>(sm.firstIndex) * sizeof(uint32_t)));
+    const int drawn = DrawRanges(item);
+    if (drawn <= 0) continue;
     ++stats.drawCalls;
+    ++stats.shadowDrawCalls;
     ++stats.shadowCasters;
+    stats.shadowTriangles += drawn / 3;
   }
   glBindVertexArray(0);
   glDisable(GL_POLYGON_OFFSET_FILL);
@@ -590,11 +657,37 @@ void GlRenderer::Impl::DrawMesh(const engine::DrawItem& item, const Matrix4& vie
   glBindTexture(GL_TEXTURE_2D, cache.Texture(m.mainTexture));
 
   glBindVertexArray(g->vao);
-  glDrawElements(GL_TRIANGLES, sm.indexCount, GL_UNSIGNED_INT,
-                 reinterpret_cast<void*>(static_cast<uintptr_t>(sm.firstIndex) * sizeof(uint32_t)));
+  const int drawn = DrawRanges(item);
   glBindVertexArray(0);
   ++stats.drawCalls;
-  stats.triangles += sm.indexCount / 3;
+  ++stats.meshDrawCalls;
+  stats.triangles += drawn / 3;
+}
+
+int GlRenderer::Impl::DrawRanges(const engine::DrawItem& item) {
+  if (item.ranges.empty()) {
+    SubMesh sm = item.mesh->GetSubMesh(item.subMesh);
+    if (sm.indexCount <= 0) return 0;
+    glDrawElements(GL_TRIANGLES, sm.indexCount, GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(static_cast<uintptr_t>(sm.firstIndex) * sizeof(uint32_t)));
+    return sm.indexCount;
+  }
+  runCounts.clear();
+  runOffsets.clear();
+  int total = 0;
+  for (const SubMesh& r : item.ranges) {
+    runCounts.push_back(r.indexCount);
+    runOffsets.push_back(reinterpret_cast<const void*>(static_cast<uintptr_t>(r.firstIndex) * sizeof(uint32_t)));
+    total += r.indexCount;
+  }
+  if (context.gles) {
+    // OpenGL ES 3.0 has no multi-draw.
+    for (size_t i = 0; i < runCounts.size(); ++i) glDrawElements(GL_TRIANGLES, runCounts[i], GL_UNSIGNED_INT, runOffsets[i]);
+  } else {
+    glMultiDrawElements(GL_TRIANGLES, runCounts.data(), GL_UNSIGNED_INT, runOffsets.data(),
+                        static_cast<GLsizei>(runCounts.size()));
+  }
+  return total;
 }
 
 void GlRenderer::Impl::DrawGlow(Highlighter& h, const Camera& cam, const Matrix4& viewProj, const Rect& px) {
@@ -696,6 +789,7 @@ void GlRenderer::Impl::DrawUi(int w, int h) {
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(cmd.indexCount), GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(static_cast<uintptr_t>(cmd.firstIndex) * sizeof(uint32_t)));
     ++stats.drawCalls;
+    ++stats.uiDrawCalls;
     stats.uiTriangles += static_cast<int>(cmd.indexCount / 3);
   }
   glBindVertexArray(0);
@@ -720,6 +814,25 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(std::string* error) {
 void GlRenderer::Render(int width, int height) { impl_->RenderFrame(width, height); }
 
 void GlRenderer::Finish() { glFinish(); }
+
+void GlRenderer::SetProfiling(bool on) { impl_->profiling = on; }
+
+const FrameProfile& GlRenderer::profile() const { return impl_->profile; }
+
+const char* RenderPassName(RenderPass pass) {
+  switch (pass) {
+    case RenderPass::Clear: return "clear";
+    case RenderPass::Lists: return "lists";
+    case RenderPass::Shadow: return "shadow";
+    case RenderPass::Sky: return "sky";
+    case RenderPass::Opaque: return "opaque";
+    case RenderPass::Transparent: return "transparent";
+    case RenderPass::Glow: return "glow";
+    case RenderPass::Ui: return "ui";
+    case RenderPass::Copy: return "copy";
+  }
+  return "?";
+}
 
 void GlRenderer::SetOverlayLines(std::vector<OverlayText> lines) { impl_->overlayLines = std::move(lines); }
 

@@ -5,6 +5,7 @@
 // offscreen image and copied to the window, so the last frame can be saved at any time.
 // Needs a current GL 3.3 core or ES 3.0 context (see backends/Window.h); no GL types here.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -16,11 +17,35 @@ namespace engine {
 
 struct RenderStats {
   int cameras = 0;
+  /// Every draw of the frame (shadow map, sky, meshes, glow, interface).
   int drawCalls = 0;
+  /// Triangles of the meshes in the cameras' views.
   int triangles = 0;
   int shadowCasters = 0;
   int glowingObjects = 0;
   int uiTriangles = 0;
+  /// Draws and triangles of the shadow map alone.
+  int shadowDrawCalls = 0;
+  int shadowTriangles = 0;
+  /// Draws of the meshes in the cameras' views (opaque and transparent).
+  int meshDrawCalls = 0;
+  int uiDrawCalls = 0;
+};
+
+/// The steps of a frame, in the order they are drawn.
+/// Lists: working out what each camera draws (CPU only).
+enum class RenderPass { Clear, Lists, Shadow, Sky, Opaque, Transparent, Glow, Ui, Copy };
+constexpr int kRenderPassCount = 9;
+const char* RenderPassName(RenderPass pass);
+
+/// Where one frame's time went, per step (summed over cameras). Filled only while profiling.
+struct FrameProfile {
+  struct Pass {
+    double cpuMs = 0;  ///< issuing the step's GL calls
+    double gpuMs = 0;  ///< from the step's start until the GPU had finished it
+  };
+  std::array<Pass, kRenderPassCount> passes{};
+  double totalMs = 0;  ///< the whole of Render, finishes included
 };
 
 struct OverlayText {
@@ -41,6 +66,11 @@ class GlRenderer {
   void Render(int width, int height);
   /// Waits until the GPU has finished all drawing so far (benchmarks time whole frames).
   void Finish();
+  /// Profiling: each step of the frame is timed and waited for (glFinish) before the next, so
+  /// the times say where a frame goes. Slows the frame down a little; for measuring only.
+  void SetProfiling(bool on);
+  /// The last frame's times per step (zero unless profiling).
+  const FrameProfile& profile() const;
   /// Lines for the debug overlay of the next frames.
   void SetOverlayLines(std::vector<OverlayText> lines);
 

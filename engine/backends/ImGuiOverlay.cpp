@@ -130,9 +130,9 @@ void ImGuiOverlay::Draw(const std::vector<OverlayText>& lines, int width, int he
   ImGui_ImplOpenGL3_NewFrame();
   ImGui::NewFrame();
   ImGui::SetNextWindowPos(ImVec2(8, 8));
-  ImGui::SetNextWindowBgAlpha(0.35f);
+  // Bare lines over the game, no panel behind them: they must not hide what they sit on.
   ImGui::Begin("overlay", nullptr,
-               ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoInputs | ImGuiWindowFlags_AlwaysAutoResize |
+               ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoInputs | ImGuiWindowFlags_AlwaysAutoResize |
                    ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoNav);
   for (const OverlayText& l : lines) {
     ImGui::PushStyleColor(ImGuiCol_Text, ImVec4(l.color.r, l.color.g, l.color.b, l.color.a));

@@ -1,7 +1,7 @@
 // SDL2 window, GL context and the event pump that feeds the engine's input.
 #include "backends/Window.h"
 
-#include "audio/AudioListener.h"
+#include "audio/AppPause.h"
 
 #include <SDL.h>
 
@@ -111,8 +111,7 @@ struct Window::Impl {
 
   void SetPaused(bool paused) {
     // Minimised: the game and its sound both stop until the window comes back.
-    AudioListener::SetPause(paused);
-    if (Engine::Exists()) Engine::Get().SetPaused(paused);
+    AppPause::Set(paused);
   }
 
   void Handle(const SDL_Event& e) {
@@ -248,13 +247,18 @@ struct Window::Impl {
 Window::Window() : impl_(std::make_unique<Impl>()) {}
 Window::~Window() = default;
 
+bool Window::DisplayAvailable(std::string* why) {
+  // With no display SDL quietly picks its offscreen driver; only take that when asked for.
+  if (EnvSet("DISPLAY") || EnvSet("WAYLAND_DISPLAY") || EnvSet("SDL_VIDEODRIVER")) return true;
+  if (why)
+    *why = "no display: DISPLAY is not set (run on a desktop or under xvfb-run, or set "
+           "SDL_VIDEODRIVER=offscreen for screenshots without one)";
+  return false;
+}
+
 std::unique_ptr<Window> Window::Open(const WindowConfig& config, std::string* error, bool* noDisplay) {
   if (noDisplay) *noDisplay = false;
-  // With no display SDL quietly picks its offscreen driver; only take that when asked for.
-  if (!EnvSet("DISPLAY") && !EnvSet("WAYLAND_DISPLAY") && !EnvSet("SDL_VIDEODRIVER")) {
-    if (error)
-      *error = "no display: DISPLAY is not set (run on a desktop or under xvfb-run, or set "
-               "SDL_VIDEODRIVER=offscreen for screenshots without one)";
+  if (!DisplayAvailable(error)) {
     if (noDisplay) *noDisplay = true;
     return nullptr;
   }

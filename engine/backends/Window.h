@@ -26,6 +26,9 @@ class Window {
  public:
   /// Opens the window and makes its GL context current. nullptr and a one-line reason when it
   /// cannot; *noDisplay tells whether the reason is that there is no display at all.
+  /// False with a one-line reason when there is no display to open a window on (checked
+  /// before the game touches anything, so such a run changes nothing).
+  static bool DisplayAvailable(std::string* why);
   static std::unique_ptr<Window> Open(const WindowConfig& config, std::string* error, bool* noDisplay = nullptr);
   ~Window();
   Window(const Window&) = delete;

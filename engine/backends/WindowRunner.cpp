@@ -10,6 +10,7 @@
 #include "backends/AdCardView.h"
 #include "backends/DesktopNative.h"
 #include "backends/FrameLimiter.h"
+#include "backends/FrameTimes.h"
 #include "backends/GlRenderer.h"
 #include "backends/Window.h"
 #include "core/Engine.h"
@@ -28,6 +29,62 @@ namespace {
 constexpr double kFrameRate = 60.0;
 // While minimised the loop only waits for the window to come back.
 constexpr int kMinimisedWaitMs = 100;
+
+// One profiled frame.
+struct ProfileRow {
+  double updateMs, renderMs, presentMs, totalMs;
+  FrameProfile passes;
+  RenderStats stats;
+};
+
+std::string Fixed(double v) {
+  char b[32];
+  std::snprintf(b, sizeof b, "%.3f", v);
+  return b;
+}
+
+// Writes the rows as CSV and logs the median and 99th percentile of each time column (the first
+// frame, which uploads everything, is left out of the summary).
+bool WriteProfile(const std::string& path, const std::vector<ProfileRow>& rows, std::string* error) {
+  std::FILE* f = std::fopen(path.c_str(), "w");
+  if (!f) {
+    if (error) *error = "profile " + path + " not written: cannot open it";
+    return false;
+  }
+  std::fprintf(f, "frame,update_ms,render_ms,present_ms,total_ms");
+  for (int p = 0; p < kRenderPassCount; ++p) {
+    const char* n = RenderPassName(static_cast<RenderPass>(p));
+    std::fprintf(f, ",%s_cpu_ms,%s_gpu_ms", n, n);
+  }
+  std::fprintf(f, ",draw_calls,mesh_draws,shadow_draws,ui_draws,triangles,shadow_triangles,ui_triangles\n");
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const ProfileRow& r = rows[i];
+    std::fprintf(f, "%zu,%.3f,%.3f,%.3f,%.3f", i + 1, r.updateMs, r.renderMs, r.presentMs, r.totalMs);
+    for (const FrameProfile::Pass& p : r.passes.passes) std::fprintf(f, ",%.3f,%.3f", p.cpuMs, p.gpuMs);
+    std::fprintf(f, ",%d,%d,%d,%d,%d,%d,%d\n", r.stats.drawCalls, r.stats.meshDrawCalls, r.stats.shadowDrawCalls,
+                 r.stats.uiDrawCalls, r.stats.triangles, r.stats.shadowTriangles, r.stats.uiTriangles);
+  }
+  const bool ok = std::fclose(f) == 0;
+  if (rows.size() < 2) return ok;
+  auto summary = [&](const char* name, auto get) {
+    FrameTimes t;
+    for (size_t i = 1; i < rows.size(); ++i) t.Add(get(rows[i]));
+    Log::Info(std::string("profile ") + name + ": median " + Fixed(t.median()) + ", p99 " + Fixed(t.p99()));
+  };
+  summary("total ms", [](const ProfileRow& r) { return r.totalMs; });
+  summary("update ms", [](const ProfileRow& r) { return r.updateMs; });
+  for (int p = 0; p < kRenderPassCount; ++p) {
+    std::string n = std::string(RenderPassName(static_cast<RenderPass>(p))) + " ms (GPU done)";
+    summary(n.c_str(), [p](const ProfileRow& r) { return r.passes.passes[static_cast<size_t>(p)].gpuMs; });
+  }
+  summary("present ms", [](const ProfileRow& r) { return r.presentMs; });
+  const RenderStats& last = rows.back().stats;
+  Log::Info("profile last frame: " + std::to_string(last.drawCalls) + " draws (" + std::to_string(last.meshDrawCalls) +
+            " meshes, " + std::to_string(last.shadowDrawCalls) + " shadow, " + std::to_string(last.uiDrawCalls) +
+            " interface), " + std::to_string(last.triangles) + " triangles, " + std::to_string(last.shadowTriangles) +
+            " in the shadow map, " + std::to_string(last.uiTriangles) + " in the interface");
+  return ok;
+}
 
 std::vector<OverlayText> OverlayLines() {
   std::vector<OverlayText> out;
@@ -55,6 +112,9 @@ int RunWindow(const WindowRunOptions& options, std::function<bool()> beforeFrame
     return 1;
   }
   Log::Info("drawing with " + renderer->contextDescription() + (window->vsync() ? ", vsync" : ", frame limiter"));
+  const bool profiling = !options.profilePath.empty();
+  renderer->SetProfiling(profiling);
+  std::vector<ProfileRow> profileRows;
   // The desktop's native layer: SDL dialogs and the browser; ads show as cards in the window.
   NativeBridge::Install(std::make_shared<DesktopNative>());
   AdCardView::Install();
@@ -75,7 +135,7 @@ int RunWindow(const WindowRunOptions& options, std::function<bool()> beforeFrame
     screenshotDone = true;
   };
 
-  std::vector<double> workMs;  // the engine's frame plus the drawing, for the closing report
+  FrameTimes frameMs;  // update, drawing and present, for the closing report
   while (true) {
     window->PumpEvents();
     if (window->closeRequested()) break;
@@ -92,8 +152,9 @@ int RunWindow(const WindowRunOptions& options, std::function<bool()> beforeFrame
     last = now;
     Engine::Get().Frame(delta);
     renderer->SetOverlayLines(OverlayLines());
+    const Clock::time_point updated = Clock::now();
     renderer->Render(window->drawableWidth(), window->drawableHeight());
-    workMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - now).count());
+    const Clock::time_point drawn = Clock::now();
     ++frames;
     if (frames == 1) {
       Log::Info("first frame drawn " +
@@ -105,10 +166,17 @@ int RunWindow(const WindowRunOptions& options, std::function<bool()> beforeFrame
       break;
     }
     window->Present();
+    if (profiling) renderer->Finish();
+    const Clock::time_point presented = Clock::now();
+    auto ms = [](Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); };
+    if (frames > 1) frameMs.Add(ms(now, presented));  // the first frame uploads everything
+    if (profiling)
+      profileRows.push_back({ms(now, updated), ms(updated, drawn), ms(drawn, presented), ms(now, presented),
+                             renderer->profile(), renderer->stats()});
     if (Engine::Get().quitRequested()) break;
     if (options.maxFrames >= 0 && frames >= options.maxFrames) break;
     if (options.maxSeconds >= 0 && std::chrono::duration<double>(Clock::now() - start).count() >= options.maxSeconds) break;
-    limiter.Wait();
+    if (!profiling) limiter.Wait();
   }
   if (!options.screenshotPath.empty() && !screenshotDone) {
     if (frames > 0) {
@@ -118,12 +186,18 @@ int RunWindow(const WindowRunOptions& options, std::function<bool()> beforeFrame
       result = 1;
     }
   }
-  if (workMs.size() > 1) {
-    std::vector<double> later(workMs.begin() + 1, workMs.end());  // the first frame uploads everything
-    std::nth_element(later.begin(), later.begin() + static_cast<long>(later.size() / 2), later.end());
-    char line[96];
-    std::snprintf(line, sizeof line, "%d frames, median frame %.2f ms (update and drawing)", frames, later[later.size() / 2]);
+  if (!frameMs.empty()) {
+    char line[128];
+    std::snprintf(line, sizeof line, "%d frames, median frame %.2f ms, p99 %.2f ms (update, drawing and present)", frames,
+                  frameMs.median(), frameMs.p99());
     Log::Info(line);
+  }
+  if (profiling) {
+    std::string e;
+    if (!WriteProfile(options.profilePath, profileRows, &e)) {
+      if (error) *error = e;
+      result = 1;
+    }
   }
   Engine::Get().NotifyQuit();
   return result;

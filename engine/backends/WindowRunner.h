@@ -16,6 +16,10 @@ struct WindowRunOptions {
   /// Stop after this many frames / seconds of real time (-1 = no limit).
   int maxFrames = -1;
   double maxSeconds = -1;
+  /// Profiling: every frame's times (update, each drawing step with a wait for the GPU after
+  /// it, present) and draw counts go to this CSV file, with a summary in the log; the frame
+  /// limiter is off. Empty = off.
+  std::string profilePath;
 };
 
 /// Runs the game in a window. `beforeFrame` is called before each frame; returning false stops.

@@ -7,6 +7,7 @@
 #include "core/Log.h"
 #include "core/Random.h"
 #include "core/Resource.h"
+#include "core/Step.h"
 
 namespace engine {
 
@@ -30,6 +31,7 @@ Engine& Engine::Create(const EngineConfig& config) {
 
 void Engine::Destroy() {
   if (!g_engine) return;
+  Step::Scope step;  // what OnDestroy handlers save goes in one commit
   Engine* e = g_engine;
   // Scenes go first (their components get OnDisable and OnDestroy), then the services.
   for (auto& s : e->scenes_)
@@ -85,6 +87,8 @@ void Engine::RunHooks(Hook hook) {
 // ---- one frame ----
 
 void Engine::Frame(float realDelta) {
+  // The whole frame is one step: what it saves is committed together when it ends.
+  Step::Scope step;
   if (realDelta < 0) realDelta = 0;
   ++frameCount_;
   unscaledDelta_ = realDelta;
@@ -341,6 +345,7 @@ void Engine::FlushDestroys() {
 
 void Engine::SetPaused(bool paused) {
   if (paused_ == paused) return;
+  Step::Scope step;
   paused_ = paused;
   for (size_t i = 0; i < components_.size(); ++i) {
     Component* c = components_[i];
@@ -350,6 +355,7 @@ void Engine::SetPaused(bool paused) {
 
 void Engine::NotifyQuit() {
   if (quitNotified_) return;
+  Step::Scope step;
   quitNotified_ = true;
   for (size_t i = 0; i < components_.size(); ++i) {
     Component* c = components_[i];

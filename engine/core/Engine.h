@@ -2,7 +2,8 @@
 //   input and window events -> time advances (delta capped) -> zero or more fixed steps of 0.02 s
 //   (fixed update, physics step and its callbacks) -> starts due -> pointer events -> update ->
 //   timed routines and delayed calls that are due -> asynchronous scene operations advance ->
-//   late update -> render -> deferred destroys and unloads.
+//   late update -> render -> deferred destroys and unloads -> end of step (core/Step.h: the
+//   settings store commits what the frame saved).
 // Other engine layers plug into the loop through hooks and keep their state as services, so a
 // test can make a fresh engine, step frames by hand and throw it away.
 #pragma once

@@ -16,6 +16,8 @@ class Resource {
  public:
   virtual ~Resource() = default;
   std::string name;
+  /// The resource path it was loaded or added under ("En/claim"); empty for one made in place.
+  std::string path;
   /// True when the path did not resolve and this is the empty stand-in.
   bool isEmpty = false;
 };

@@ -65,6 +65,7 @@ std::shared_ptr<Resource> LoadAs(std::type_index type, const std::string& path) 
   std::shared_ptr<Resource> r = lit->second(path);
   if (!r) return nullptr;
   if (r->name.empty()) r->name = path;
+  r->path = path;
   if (r->isEmpty && s.warned.insert(path).second) Log::Warning("resource '" + path + "' not found; using an empty one");
   s.cache[key] = r;
   return r;
@@ -72,6 +73,7 @@ std::shared_ptr<Resource> LoadAs(std::type_index type, const std::string& path) 
 
 void Add(std::type_index type, const std::string& path, std::shared_ptr<Resource> resource) {
   if (resource && resource->name.empty()) resource->name = path;
+  if (resource && resource->path.empty()) resource->path = path;
   S().cache[std::make_pair(type, path)] = std::move(resource);
 }
 

@@ -93,9 +93,14 @@ std::string Resolve(const char* xdgDataHome, const char* home) {
   return WithoutTrailingSlash(base) + "/.local/share/" + kAppFolder;
 }
 
+std::string Locate() {
+  State& s = GetState();
+  return !s.override.empty() ? s.override : Resolve(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+}
+
 std::string Path() {
   State& s = GetState();
-  std::string path = !s.override.empty() ? s.override : Resolve(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+  std::string path = Locate();
   if (path != s.created) {
     // Remember failures too: the error is logged once, not on every file the game opens.
     MakeFolders(path);

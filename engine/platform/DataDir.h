@@ -16,6 +16,10 @@ void ClearOverride();
 /// folder that cannot be made is logged once; files in it then fail to open and say so.
 std::string Path();
 
+/// The folder Path() gives, without creating it (for looking at a save without touching the
+/// disk).
+std::string Locate();
+
 /// Path() + "/" + name for a relative name such as "settings.db" or "cache/pic3.png". Returns
 /// "" (and logs) for a name that could leave the folder: empty, absolute, or with an empty,
 /// "." or ".." component. Sub-folders are not created.

@@ -12,6 +12,7 @@ class MemorySettingsStore final : public SettingsStore {
  public:
   void DeleteKey(std::string_view key) override;
   bool Flush() override { return true; }
+  bool HasPending() const override { return false; }
   std::vector<SettingsEntry> Entries() const override;
 
  protected:

@@ -1,7 +1,11 @@
-// The installed settings store and the calls that forward to it.
+// The installed settings store, the calls that forward to it, and the commit at the end of
+// every step.
 #include "platform/Settings.h"
 
+#include <deque>
+
 #include "core/Log.h"
+#include "core/Step.h"
 #include "platform/MemorySettingsStore.h"
 
 namespace engine::Settings {
@@ -13,8 +17,24 @@ struct Holder {
     // first and therefore outlive this holder. Removing an id that was never given out does
     // nothing else.
     Log::RemoveListener(0);
+    Step::AddEndListener([this] { CommitStep(); });
   }
+
+  void CommitStep() {
+    if (!store->HasPending()) return;
+    if (store->Flush()) return;
+    Tell(store->CanSave() ? Notice::SaveFailed : Notice::NotSaved);
+  }
+
+  void Tell(Notice n) {
+    if (told[static_cast<int>(n)]) return;
+    told[static_cast<int>(n)] = true;
+    notices.push_back(n);
+  }
+
   std::unique_ptr<SettingsStore> store = std::make_unique<MemorySettingsStore>();
+  bool told[3] = {false, false, false};
+  std::deque<Notice> notices;
 };
 
 Holder& State() {
@@ -25,12 +45,19 @@ Holder& State() {
 }  // namespace
 
 void Install(std::unique_ptr<SettingsStore> store) {
-  State().store = store ? std::move(store) : std::make_unique<MemorySettingsStore>();
+  Holder& h = State();
+  h.store = store ? std::move(store) : std::make_unique<MemorySettingsStore>();
+  if (!h.store->CanSave()) h.Tell(Notice::NotSaved);
 }
 
 SettingsStore& Store() { return *State().store; }
 
-void Shutdown() { Install(nullptr); }
+void Shutdown() {
+  Holder& h = State();
+  h.store = std::make_unique<MemorySettingsStore>();
+  h.notices.clear();
+  for (bool& t : h.told) t = false;
+}
 
 void SetInt(std::string_view key, std::int32_t value) { Store().SetInt(key, value); }
 void SetFloat(std::string_view key, float value) { Store().SetFloat(key, value); }
@@ -41,8 +68,22 @@ std::string GetString(std::string_view key, std::string_view defaultValue) {
   return Store().GetString(key, defaultValue);
 }
 bool HasKey(std::string_view key) { return Store().HasKey(key); }
+bool KindOfKey(std::string_view key, SettingsKind& kind) { return Store().KindOfKey(key, kind); }
 void DeleteKey(std::string_view key) { Store().DeleteKey(key); }
-bool Flush() { return Store().Flush(); }
+
+bool Flush() {
+  if (Step::Open()) return true;  // joins the commit at the end of the step
+  return Store().Flush();
+}
+
 std::vector<SettingsEntry> Entries() { return Store().Entries(); }
+
+Notice TakeNotice() {
+  Holder& h = State();
+  if (h.notices.empty()) return Notice::None;
+  Notice n = h.notices.front();
+  h.notices.pop_front();
+  return n;
+}
 
 }  // namespace engine::Settings

@@ -6,52 +6,65 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <cstdlib>
 #include <filesystem>
 
 namespace engine {
 
-namespace {
-
-// The game keeps the file in WAL mode, and a save that was cut short by a kill still has its last
-// writes in the WAL. Reading through a private copy of both files gives exactly what the game
-// would load, and nothing is ever written next to the player's save.
-std::string CopyForReading(const std::string& path, std::string& error) {
-  char tmpl[] = "/tmp/dinoworks-read-XXXXXX";
-  const char* dir = mkdtemp(tmpl);
+SettingsFileCopy::SettingsFileCopy(const std::string& path, std::string& error) {
+  const char* tmp = std::getenv("TMPDIR");
+  std::string pattern = std::string(tmp && tmp[0] == '/' ? tmp : "/tmp") + "/dinoworks-read-XXXXXX";
+  std::vector<char> tmpl(pattern.begin(), pattern.end());
+  tmpl.push_back('\0');
+  const char* dir = mkdtemp(tmpl.data());
   if (!dir) {
     error = "cannot make a temporary folder";
-    return "";
+    return;
   }
-  std::string copy = std::string(dir) + "/settings.db";
+  dir_ = dir;
+  std::string copy = dir_ + "/settings.db";
   std::error_code ec;
   std::filesystem::copy_file(path, copy, ec);
   if (ec) {
     error = "cannot read the settings file: " + ec.message();
-    std::filesystem::remove_all(dir, ec);
-    return "";
+    return;
   }
-  if (std::filesystem::exists(path + "-wal", ec)) std::filesystem::copy_file(path + "-wal", copy + "-wal", ec);
-  return copy;
+  if (std::filesystem::exists(path + "-wal", ec)) {
+    std::filesystem::copy_file(path + "-wal", copy + "-wal", ec);
+    if (ec) {
+      error = "cannot read the settings file's journal: " + ec.message();
+      return;
+    }
+  }
+  copy_ = copy;
 }
 
-}  // namespace
+SettingsFileCopy::~SettingsFileCopy() {
+  if (dir_.empty()) return;
+  std::error_code ec;
+  std::filesystem::remove_all(dir_, ec);
+}
 
 bool ReadSettingsFile(const std::string& path, std::vector<SettingsEntry>& out, std::string& error) {
   out.clear();
   struct stat st {};
-  if (stat(path.c_str(), &st) != 0) return true;  // no save yet
-  std::string copy = CopyForReading(path, error);
-  if (copy.empty()) return false;
-  struct RemoveCopy {
-    std::string dir;
-    ~RemoveCopy() {
-      std::error_code ec;
-      std::filesystem::remove_all(dir, ec);
-    }
-  } cleanup{std::filesystem::path(copy).parent_path().string()};
+  if (stat(path.c_str(), &st) != 0) {
+    if (errno == ENOENT) return true;  // no save yet
+    error = std::string("cannot read the settings file: ") + std::strerror(errno);
+    return false;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    error = "the settings file is not a regular file";
+    return false;
+  }
+  if (st.st_size == 0) return true;  // a file the game made and was stopped before it wrote
+  SettingsFileCopy copy(path, error);
+  if (copy.Path().empty()) return false;
   sqlite3* db = nullptr;
-  int rc = sqlite3_open_v2(copy.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+  int rc = sqlite3_open_v2(copy.Path().c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
   auto fail = [&](const char* what) {
     error = std::string(what) + ": " + (db ? sqlite3_errmsg(db) : "out of memory");
     sqlite3_close(db);
@@ -60,6 +73,19 @@ bool ReadSettingsFile(const std::string& path, std::vector<SettingsEntry>& out, 
   if (rc != SQLITE_OK) return fail("cannot open the settings file");
   sqlite3_exec(db, "PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr, nullptr);
   sqlite3_stmt* q = nullptr;
+  // A file whose first save never committed (the game was stopped, or the disk was full) has no
+  // table yet; the game opens it as an empty save, and so does this view.
+  if (sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_master", -1, &q, nullptr) != SQLITE_OK)
+    return fail("not a settings file");
+  rc = sqlite3_step(q);
+  const bool noTables = rc == SQLITE_ROW && sqlite3_column_int64(q, 0) == 0;
+  sqlite3_finalize(q);
+  q = nullptr;
+  if (rc != SQLITE_ROW) return fail("cannot read the settings file");
+  if (noTables) {
+    sqlite3_close(db);
+    return true;
+  }
   if (sqlite3_prepare_v2(db, "SELECT key, kind, value FROM settings", -1, &q, nullptr) != SQLITE_OK)
     return fail("not a settings file");
   while ((rc = sqlite3_step(q)) == SQLITE_ROW) {

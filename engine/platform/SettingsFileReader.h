@@ -12,4 +12,20 @@ namespace engine {
 /// true; a file that cannot be read gives false with `error` set.
 bool ReadSettingsFile(const std::string& path, std::vector<SettingsEntry>& out, std::string& error);
 
+/// A private copy of the settings file and its WAL in a new temporary folder, removed with the
+/// folder when this goes. A kill may leave the last writes in the WAL; opening the copy gives
+/// exactly what the game would load, and nothing is written next to the player's save.
+class SettingsFileCopy {
+ public:
+  /// Empty Path() with `error` set when the copy could not be made.
+  SettingsFileCopy(const std::string& path, std::string& error);
+  ~SettingsFileCopy();
+  SettingsFileCopy(const SettingsFileCopy&) = delete;
+  SettingsFileCopy& operator=(const SettingsFileCopy&) = delete;
+  const std::string& Path() const { return copy_; }
+
+ private:
+  std::string dir_, copy_;
+};
+
 }  // namespace engine

@@ -48,12 +48,23 @@ class SettingsStore {
 
   /// True when the key holds a value of any kind (pending writes included).
   bool HasKey(std::string_view key) const { return Find(key) != nullptr; }
+  /// The kind the key holds; false when it is absent.
+  bool KindOfKey(std::string_view key, SettingsKind& kind) const {
+    const SettingsValue* v = Find(key);
+    if (v) kind = KindOf(*v);
+    return v != nullptr;
+  }
   /// Removes the key; like a write, this becomes durable on the next Flush.
   virtual void DeleteKey(std::string_view key) = 0;
 
   /// Makes every write since the last flush durable, all together or not at all. Returns false
   /// when they could not be saved (they stay pending and the next flush tries again).
   virtual bool Flush() = 0;
+  /// True when writes are waiting for a flush.
+  virtual bool HasPending() const = 0;
+  /// False when no flush can ever save anything in this session (read-only media, a file in
+  /// use by another program): the store plays on in memory.
+  virtual bool CanSave() const { return true; }
 
   /// Every key with its kind and value text, sorted by key (byte order).
   virtual std::vector<SettingsEntry> Entries() const = 0;

@@ -27,6 +27,7 @@
 
 #include "core/Log.h"
 #include "platform/SetAsideFile.h"
+#include "platform/SettingsFileReader.h"
 
 namespace engine {
 namespace {
@@ -137,6 +138,38 @@ FileState CheckFile(const std::string& path, std::string& reason) {
   return FileState::Database;
 }
 
+// The folder a file lives in; "." for a bare name.
+std::string FolderOf(const std::string& path) {
+  std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// SQLite needs to make its WAL file beside the save: a folder on read-only media (or one the
+// game may not write) can only be read.
+bool FolderWritable(const std::string& path) { return ::access(FolderOf(path).c_str(), W_OK) == 0; }
+
+bool Exists(const std::string& path) {
+  struct stat st;
+  return ::lstat(path.c_str(), &st) == 0;
+}
+
+// A WAL file starts with one of two magic numbers; anything else is not a journal SQLite wrote.
+bool LooksLikeWal(const std::string& path) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return true;  // unreadable: let SQLite report it
+  struct stat st;
+  unsigned char magic[4] = {0, 0, 0, 0};
+  bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  if (ok && st.st_size > 0) {
+    ok = ::read(fd, magic, sizeof magic) == static_cast<ssize_t>(sizeof magic);
+    std::uint32_t m = BigEndian32(magic);
+    ok = ok && (m == 0x377f0682u || m == 0x377f0683u);
+  }
+  ::close(fd);
+  return ok;
+}
+
 }  // namespace
 
 SqliteSettingsStore::SqliteSettingsStore(std::string path, SqliteSettingsOptions options)
@@ -149,9 +182,58 @@ SqliteSettingsStore::~SqliteSettingsStore() {
   FinalizeAndClose();
 }
 
+void SqliteSettingsStore::SetAsideStrayJournal(bool mainFileUsable) {
+  // SQLite would delete a WAL that has no database to go with, or one that is not a WAL at all,
+  // without a word. Keep its bytes for a maintainer instead, and say so.
+  const std::string wal = path_ + "-wal";
+  if (!Exists(wal)) return;
+  if (mainFileUsable && LooksLikeWal(wal)) return;
+  const char* why = mainFileUsable ? "is not a journal" : "has no settings file to go with";
+  std::string aside = SetAsideFile(wal, mainFileUsable ? "damaged" : "orphan", std::time(nullptr));
+  if (!aside.empty()) Log::Warning("settings: " + wal + " " + why + "; it was moved to " + aside);
+}
+
+void SqliteSettingsStore::OpenReadOnlyCopy() {
+  // Read-only media: read the progress from a private copy (WAL included) and play with it; no
+  // flush can save anything, and the player is told so once.
+  std::string error;
+  SettingsFileCopy copy(path_, error);
+  Inspection inspection;
+  if (!copy.Path().empty()) {
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(copy.Path().c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE,
+                             nullptr);
+    if (rc == SQLITE_OK) {
+      inspection = InspectExisting(db);
+    } else {
+      inspection.reason = "cannot be opened: " + ErrorText(db);
+    }
+    sqlite3_close(db);
+  } else {
+    inspection.reason = error;
+  }
+  if (inspection.verdict == Verdict::Usable || inspection.verdict == Verdict::Fresh) {
+    result_ = OpenResult::ReadOnly;
+    Log::Warning("settings: " + path_ + " is in a folder that cannot be written (read-only media?); " +
+                 "the game plays with its progress, but progress of this session will not be saved");
+    return;
+  }
+  values_.clear();
+  result_ = OpenResult::NotSaved;
+  Log::Error("settings: " + path_ + " " + inspection.reason + " and its folder cannot be written; it is left " +
+             "untouched and progress of this session will not be saved");
+}
+
 void SqliteSettingsStore::Open() {
   std::string reason;
-  switch (CheckFile(path_, reason)) {
+  FileState state = CheckFile(path_, reason);
+  if (state == FileState::Database && !FolderWritable(path_)) {
+    OpenReadOnlyCopy();
+    return;
+  }
+  // An unusable file is moved aside together with its WAL below.
+  if (state != FileState::Unusable) SetAsideStrayJournal(state == FileState::Database);
+  switch (state) {
     case FileState::Missing:
     case FileState::Empty:
       // An empty file is what a game killed while creating its first file leaves: nothing to keep.
@@ -447,7 +529,7 @@ bool SqliteSettingsStore::Run(sqlite3_stmt* statement, const char* what) {
   sqlite3_reset(statement);
   sqlite3_clear_bindings(statement);
   if (rc == SQLITE_DONE || rc == SQLITE_ROW) return true;
-  Log::Error(std::string("settings: ") + what + " failed in " + path_ + ": " + ErrorText(db_));
+  if (lastError_.empty()) lastError_ = std::string(what) + " failed: " + ErrorText(db_);
   return false;
 }
 
@@ -460,6 +542,7 @@ bool SqliteSettingsStore::Flush() {
     }
     return false;
   }
+  lastError_.clear();
   bool ok = Run(begin_, "starting a save");
   for (std::size_t i = 0; ok && i < dirty_.size(); ++i) {
     const std::string& key = dirty_[i]->first;
@@ -486,8 +569,16 @@ bool SqliteSettingsStore::Flush() {
   if (!ok) {
     // Nothing of this flush reached the file; the writes stay pending for the next one.
     if (!sqlite3_get_autocommit(db_)) Run(rollback_, "undoing a failed save");
+    // One line when saving starts failing (a full disk fails every frame), one when it recovers.
+    if (!flushFailing_) {
+      Log::Error("settings: saving to " + path_ + " failed (" + lastError_ + "); the values are kept and " +
+                 "saved as soon as the disk takes them");
+    }
+    flushFailing_ = true;
     return false;
   }
+  if (flushFailing_) Log::Info("settings: " + path_ + " is saved again");
+  flushFailing_ = false;
   for (Table::iterator it : dirty_) {
     if (it->second.value) {
       it->second.dirty = false;

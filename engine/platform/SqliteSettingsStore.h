@@ -21,7 +21,7 @@ enum class SqliteSync { Normal, Full };
 
 struct SqliteSettingsOptions {
   /// Normal: a flush costs about 0.01 ms on a desktop disk instead of about 0.2 ms (far more on
-  /// phone storage), and the game flushes on every saved integer.
+  /// phone storage), and the game commits at the end of every frame that saved something.
   SqliteSync synchronous = SqliteSync::Normal;
   /// How long opening waits for another program to release the file before giving up.
   int busyTimeoutMs = 250;
@@ -35,6 +35,8 @@ class SqliteSettingsStore final : public SettingsStore {
     ReplacedUnusable,  // the file could not be used; it was moved aside and a new one made
     NotSaved,          // no file can be written (in use by another program, or a new one could
                        // not be made); the store works in memory and Flush reports failure
+    ReadOnly,          // the file was read from a copy because its folder cannot be written
+                       // (read-only media): the progress is there, but Flush reports failure
   };
 
   /// Opens or creates the settings file at `path` (normally DataDir::FilePath("settings.db")).
@@ -54,6 +56,8 @@ class SqliteSettingsStore final : public SettingsStore {
 
   void DeleteKey(std::string_view key) override;
   bool Flush() override;
+  bool HasPending() const override { return !dirty_.empty(); }
+  bool CanSave() const override { return db_ != nullptr; }
   std::vector<SettingsEntry> Entries() const override;
 
  protected:
@@ -76,6 +80,8 @@ class SqliteSettingsStore final : public SettingsStore {
   };
 
   void Open();
+  void SetAsideStrayJournal(bool mainFileUsable);
+  void OpenReadOnlyCopy();
   Inspection InspectExisting(sqlite3* db);
   Inspection LoadRows(sqlite3* db);
   bool CreateFile();
@@ -92,6 +98,8 @@ class SqliteSettingsStore final : public SettingsStore {
   OpenResult result_ = OpenResult::NotSaved;
   std::string setAsidePath_;
   bool warnedNotSaved_ = false;
+  bool flushFailing_ = false;
+  std::string lastError_;
 
   Table values_;
   std::vector<Table::iterator> dirty_;

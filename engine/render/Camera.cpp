@@ -98,6 +98,13 @@ Matrix4 Camera::projectionMatrix() const {
   return glm::perspectiveLH_NO(glm::radians(std::clamp(fieldOfView, 0.01f, 179.0f)), aspect(), n, f);
 }
 
+float Camera::PixelsPerUnitAt(Vector3 world) const {
+  const float h = pixelRect().height;
+  if (orthographic) return orthographicSize > 0 ? h / (2.0f * orthographicSize) : 0.0f;
+  const float d = std::max(nearClipPlane, glm::dot(world - transform().position(), transform().forward()));
+  return h / (2.0f * d * std::tan(glm::radians(fieldOfView) * 0.5f));
+}
+
 bool Camera::IsVisible(const Bounds& b) const {
   if (b.isEmpty()) return false;
   Matrix4 m = projectionMatrix() * viewMatrix();

@@ -65,6 +65,9 @@ class Camera : public Component {
   Matrix4 projectionMatrix() const;
   /// True when any part of the box may be inside the view.
   bool IsVisible(const Bounds& worldBounds) const;
+  /// Screen pixels one world unit covers at a world point (the same everywhere when
+  /// orthographic).
+  float PixelsPerUnitAt(Vector3 world) const;
 
   /// The first enabled camera on an active object tagged "MainCamera", or nullptr.
   static Camera* main();

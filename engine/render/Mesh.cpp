@@ -5,6 +5,14 @@
 
 namespace engine {
 
+const std::shared_ptr<Mesh>& Mesh::ForPixels(const std::shared_ptr<Mesh>& mesh, float pixels) {
+  if (!mesh) return mesh;
+  const std::shared_ptr<Mesh>* best = &mesh;
+  for (const MeshLod& l : mesh->lods)
+    if (l.mesh && pixels < l.belowPixels) best = &l.mesh;
+  return *best;
+}
+
 SubMesh Mesh::GetSubMesh(int index) const {
   if (subMeshes.empty()) return SubMesh{0, static_cast<int>(indices.size())};
   if (index < 0 || index >= static_cast<int>(subMeshes.size())) return SubMesh{};

@@ -22,6 +22,15 @@ struct SubMesh {
   int indexCount = 0;
 };
 
+class Mesh;
+
+/// A coarser stand-in for a mesh drawn small: used while the mesh's box is under `belowPixels`
+/// across on screen (its diagonal).
+struct MeshLod {
+  std::shared_ptr<Mesh> mesh;
+  float belowPixels = 0;
+};
+
 enum class PrimitiveType { Box, RoundedBox, Cylinder, Cone, Sphere, Capsule, Wedge, Plane, Quad };
 
 class Mesh : public Resource {
@@ -35,6 +44,13 @@ class Mesh : public Resource {
   std::vector<SubMesh> subMeshes;
   /// Bumped by Apply; the GPU copy is refreshed when it changes.
   int version = 0;
+  /// Coarser stand-ins, finest first (the primitives come with theirs; a mesh made by hand has
+  /// none unless given).
+  std::vector<MeshLod> lods;
+
+  /// The mesh to draw when `mesh` is `pixels` across on screen: its coarsest stand-in still
+  /// meant for that size, else the mesh itself.
+  static const std::shared_ptr<Mesh>& ForPixels(const std::shared_ptr<Mesh>& mesh, float pixels);
 
   int vertexCount() const { return static_cast<int>(positions.size()); }
   int triangleCount() const { return static_cast<int>(indices.size() / 3); }

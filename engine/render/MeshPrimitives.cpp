@@ -118,7 +118,7 @@ std::shared_ptr<Mesh> Revolve(const std::vector<float>& theta, const std::vector
 
 }  // namespace
 
-std::shared_ptr<Mesh> Mesh::Box() {
+static std::shared_ptr<Mesh> MakeBox() {
   auto m = std::make_shared<Mesh>();
   Builder b(*m);
   for (int f = 0; f < 6; ++f) {
@@ -133,8 +133,8 @@ std::shared_ptr<Mesh> Mesh::Box() {
   return Finish(m, "Box");
 }
 
-std::shared_ptr<Mesh> Mesh::RoundedBox(float radius, int segments) {
-  if (!(radius > 0.0f)) return Box();
+static std::shared_ptr<Mesh> MakeRoundedBox(float radius, int segments) {
+  if (!(radius > 0.0f)) return MakeBox();
   radius = std::min(radius, 0.5f);
   segments = std::clamp(segments, 1, 32);
   const float a = 0.5f - radius;
@@ -164,7 +164,7 @@ std::shared_ptr<Mesh> Mesh::RoundedBox(float radius, int segments) {
   return Finish(m, "RoundedBox");
 }
 
-std::shared_ptr<Mesh> Mesh::Cylinder(int segments) {
+static std::shared_ptr<Mesh> MakeCylinder(int segments) {
   segments = std::clamp(segments, 3, 256);
   auto m = std::make_shared<Mesh>();
   Builder b(*m);
@@ -193,7 +193,7 @@ std::shared_ptr<Mesh> Mesh::Cylinder(int segments) {
   return Finish(m, "Cylinder");
 }
 
-std::shared_ptr<Mesh> Mesh::Cone(int segments) {
+static std::shared_ptr<Mesh> MakeCone(int segments) {
   segments = std::clamp(segments, 3, 256);
   auto m = std::make_shared<Mesh>();
   Builder b(*m);
@@ -223,7 +223,7 @@ std::shared_ptr<Mesh> Mesh::Cone(int segments) {
   return Finish(m, "Cone");
 }
 
-std::shared_ptr<Mesh> Mesh::Sphere(int longitudeSegments, int latitudeSegments) {
+static std::shared_ptr<Mesh> MakeSphere(int longitudeSegments, int latitudeSegments) {
   longitudeSegments = std::clamp(longitudeSegments, 3, 256);
   latitudeSegments = std::clamp(latitudeSegments, 2, 256);
   std::vector<float> theta, offset;
@@ -234,7 +234,7 @@ std::shared_ptr<Mesh> Mesh::Sphere(int longitudeSegments, int latitudeSegments) 
   return Revolve(theta, offset, longitudeSegments, 1.0f, "Sphere");
 }
 
-std::shared_ptr<Mesh> Mesh::Capsule(float height, int segments, int capRings) {
+static std::shared_ptr<Mesh> MakeCapsule(float height, int segments, int capRings) {
   height = std::max(height, 1.0f);
   segments = std::clamp(segments, 3, 256);
   capRings = std::clamp(capRings, 1, 64);
@@ -250,6 +250,52 @@ std::shared_ptr<Mesh> Mesh::Capsule(float height, int segments, int capRings) {
     offset.push_back(-half);
   }
   return Revolve(theta, offset, segments, height, "Capsule");
+}
+
+// ---- the public generators: the mesh asked for, with coarser stand-ins for small sizes ----
+// The limits are pixels across the mesh's box on screen; below them a child cannot tell the
+// coarser shape from the fine one, and a software rasteriser pays for every small triangle.
+
+namespace {
+void AddLod(Mesh& m, std::shared_ptr<Mesh> coarse, float belowPixels) {
+  if (coarse && coarse->triangleCount() < m.triangleCount()) m.lods.push_back({std::move(coarse), belowPixels});
+}
+}  // namespace
+
+std::shared_ptr<Mesh> Mesh::Box() { return MakeBox(); }
+
+std::shared_ptr<Mesh> Mesh::RoundedBox(float radius, int segments) {
+  auto m = MakeRoundedBox(radius, segments);
+  if (radius > 0.0f && segments > 1) AddLod(*m, MakeRoundedBox(radius, 1), 80.0f);
+  AddLod(*m, MakeBox(), 16.0f);
+  return m;
+}
+
+std::shared_ptr<Mesh> Mesh::Cylinder(int segments) {
+  auto m = MakeCylinder(segments);
+  if (segments > 10) AddLod(*m, MakeCylinder(10), 40.0f);
+  if (segments > 6) AddLod(*m, MakeCylinder(6), 14.0f);
+  return m;
+}
+
+std::shared_ptr<Mesh> Mesh::Cone(int segments) {
+  auto m = MakeCone(segments);
+  if (segments > 8) AddLod(*m, MakeCone(8), 24.0f);
+  return m;
+}
+
+std::shared_ptr<Mesh> Mesh::Sphere(int longitudeSegments, int latitudeSegments) {
+  auto m = MakeSphere(longitudeSegments, latitudeSegments);
+  if (longitudeSegments > 10) AddLod(*m, MakeSphere(10, 6), 48.0f);
+  if (longitudeSegments > 6) AddLod(*m, MakeSphere(6, 4), 14.0f);
+  return m;
+}
+
+std::shared_ptr<Mesh> Mesh::Capsule(float height, int segments, int capRings) {
+  auto m = MakeCapsule(height, segments, capRings);
+  if (segments > 10) AddLod(*m, MakeCapsule(height, 10, 2), 48.0f);
+  if (segments > 6) AddLod(*m, MakeCapsule(height, 6, 1), 14.0f);
+  return m;
 }
 
 std::shared_ptr<Mesh> Mesh::Wedge() {

@@ -27,6 +27,9 @@ void BuildDrawList(const Camera& camera, CameraDrawList& out, int lightCullingMa
                  glm::distance(wb.ClosestPoint(camPos), camPos) <= shadowDistance;
     if (!visible && !casts) continue;
     const float depth = (view * Vector4(wb.center, 1.0f)).z;
+    // Small on screen: a coarser stand-in, if the mesh has one.
+    if (!mesh->lods.empty() && mesh->subMeshCount() == 1)
+      mesh = Mesh::ForPixels(mesh, 2.0f * glm::length(wb.extents) * camera.PixelsPerUnitAt(wb.center));
     const auto& materials = r->sharedMaterials();
     const int subMeshes = mesh->subMeshCount();
     for (int s = 0; s < subMeshes; ++s) {
@@ -49,6 +52,10 @@ void BuildDrawList(const Camera& camera, CameraDrawList& out, int lightCullingMa
       (item.state.transparent ? out.transparent : out.opaque).push_back(std::move(item));
     }
   }
+  SortDrawList(out);
+}
+
+void SortDrawList(CameraDrawList& out) {
   std::stable_sort(out.opaque.begin(), out.opaque.end(), [](const DrawItem& a, const DrawItem& b) {
     if (a.state.queue != b.state.queue) return a.state.queue < b.state.queue;
     if (a.depth != b.depth) return a.depth < b.depth;

@@ -23,6 +23,9 @@ struct DrawItem {
   /// nullptr: the renderer has no material for this sub-mesh; drawn plain white.
   std::shared_ptr<Material> material;
   int subMesh = 0;
+  /// Index runs of the mesh to draw instead of the whole sub-mesh (a merged group of which only
+  /// some members are in view); empty = the whole sub-mesh.
+  std::vector<SubMesh> ranges;
   Matrix4 model{1.0f};
   MaterialDrawState state;
   /// Camera-space depth of the renderer's bounds centre.
@@ -52,5 +55,9 @@ struct CameraDrawList {
 /// Fills `out` for the camera from the enabled renderers. `lightCullingMask` selects the layers
 /// the main light reaches; `shadowDistance` <= 0 gives no shadow casters.
 void BuildDrawList(const Camera& camera, CameraDrawList& out, int lightCullingMask = -1, float shadowDistance = 0);
+
+/// Puts the opaque items in render queue order, then front to back, and the transparent ones in
+/// queue order, then back to front (ties in enable order). BuildDrawList ends with it.
+void SortDrawList(CameraDrawList& list);
 
 }  // namespace engine

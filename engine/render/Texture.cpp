@@ -18,8 +18,8 @@ constexpr png_uint_32 kMaxSide = 16384;
 
 uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(Clamp01(v) * 255.0f)); }
 
-std::shared_ptr<Texture> FinishRead(png_image& image, std::string* error) {
-  if (image.width == 0 || image.height == 0 || image.width > kMaxSide || image.height > kMaxSide) {
+std::shared_ptr<Texture> FinishRead(png_image& image, std::string* error, png_uint_32 maxSide = kMaxSide) {
+  if (image.width == 0 || image.height == 0 || image.width > maxSide || image.height > maxSide) {
     if (error) *error = "picture size out of range";
     png_image_free(&image);
     return nullptr;
@@ -114,7 +114,7 @@ const std::vector<uint8_t>& Texture::Pixels() const {
   return rgba;
 }
 
-std::shared_ptr<Texture> Texture::DecodePng(const std::vector<uint8_t>& bytes, std::string* error) {
+std::shared_ptr<Texture> Texture::DecodePng(const std::vector<uint8_t>& bytes, std::string* error, int maxSide) {
   if (bytes.empty()) {
     if (error) *error = "no data";
     return nullptr;
@@ -127,7 +127,8 @@ std::shared_ptr<Texture> Texture::DecodePng(const std::vector<uint8_t>& bytes, s
     png_image_free(&image);
     return nullptr;
   }
-  return FinishRead(image, error);
+  const png_uint_32 side = maxSide > 0 ? std::min(static_cast<png_uint_32>(maxSide), kMaxSide) : kMaxSide;
+  return FinishRead(image, error, side);
 }
 
 bool Texture::SavePng(const std::string& path, std::string* error) const {

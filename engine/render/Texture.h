@@ -39,8 +39,11 @@ class Texture : public Resource {
   static std::shared_ptr<Texture> LoadPngDeferred(const std::string& path, std::string* error = nullptr);
   /// The pixels, decoded now if they were deferred. Read the pixels of a loaded picture this way.
   const std::vector<uint8_t>& Pixels() const;
-  /// Decodes PNG bytes (a downloaded picture); nullptr if they are not a PNG.
-  static std::shared_ptr<Texture> DecodePng(const std::vector<uint8_t>& bytes, std::string* error = nullptr);
+  /// Decodes PNG bytes (a downloaded picture); nullptr if they are not a PNG, or if either side
+  /// is longer than `maxSide` pixels (checked from the header, before any pixel is allocated;
+  /// 0 = the engine's own limit of 16384).
+  static std::shared_ptr<Texture> DecodePng(const std::vector<uint8_t>& bytes, std::string* error = nullptr,
+                                            int maxSide = 0);
   /// Writes this texture as a PNG file.
   bool SavePng(const std::string& path, std::string* error = nullptr) const;
 

@@ -14,10 +14,10 @@
 #include "hub/LockIconGroup.h"
 #include "hub/SliderBox.h"
 #include "hub/SliderBoxIcon.h"
-#include "platform/Settings.h"
 #include "render/Camera.h"
 #include "render/Material.h"
 #include "render/Sprite.h"
+#include "rewards/OpenBox.h"
 #include "services/AdsManager.h"
 #include "services/AnalyticsManager.h"
 #include "state/AlwayAudio.h"
@@ -239,16 +239,9 @@ void ChoiceGame::mySteryBox() {
 }
 
 void ChoiceGame::OnMysteryRewarded() {
-  // The flying gold credits goldNum when its animation ends (the reward panels' goldFly).
-  engine::Scene* hub = gameObject().scene();
-  for (engine::GameObject* g : engine::AllObjects(true)) {
-    if (g->name == "goldFly" && g->scene() == hub) {
-      g->SetActive(true);
-      break;
-    }
-  }
+  // The reward controller's flying gold credits the 1000 when its animation ends.
+  if (OpenBox* box = OpenBox::Find()) box->FlyGold(kMysteryGold);
   Show(_mystery, false);
-  if (App* app = App::instance()) app->goldNum = kMysteryGold;
   SetPaused(false);
   PlayEffect(goldClip);
 }
@@ -305,10 +298,9 @@ void ChoiceGame::OnClickSliderBoxLockIcon(LockIconGroup* group) {
   GameDataManager::SetInt("GoldStore", app->GoldStore);
   if (app->lockArr.size() <= static_cast<size_t>(id)) app->lockArr.resize(static_cast<size_t>(id) + 1, 0);
   app->lockArr[static_cast<size_t>(id)] = 1;
+  // Saved with the gold in the one commit at the end of this step: a crash can never keep the
+  // gold spent and the dinosaur locked.
   GameDataManager::SetIntList("lockArr", app->lockArr);
-  // The gold is already durable (SetInt flushes); make the unlock durable with it, so a crash
-  // right after a purchase can never keep the gold spent and the dinosaur locked.
-  engine::Settings::Flush();
   if (engine::GameObject* go = group->buttonGotoLevel()) go->SetActive(true);
   if (engine::GameObject* lock = group->buttonLock()) lock->SetActive(false);
 }

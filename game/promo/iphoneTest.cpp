@@ -1,6 +1,7 @@
 // The log capture: queueing from the log notification, the per-frame file append, the red lines.
 #include "promo/iphoneTest.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -56,6 +57,35 @@ std::string iphoneTest::FileName(const engine::DateTime& t) {
   return buf;
 }
 
+bool iphoneTest::IsLogFileName(const std::string& name) {
+  constexpr size_t kDigits = 14;
+  if (name.size() != kDigits + 4 || name.compare(kDigits, 4, ".txt") != 0) return false;
+  for (size_t i = 0; i < kDigits; ++i)
+    if (name[i] < '0' || name[i] > '9') return false;
+  return true;
+}
+
+void iphoneTest::DropOldFiles() const {
+  const std::filesystem::path folder = std::filesystem::path(outpath).parent_path();
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (IsLogFileName(name) && it->is_regular_file(ec)) names.push_back(name);
+  }
+  // The names are start times, so in name order the oldest come first. A clock set back can
+  // put this launch's file among the old ones: it is never the one deleted.
+  std::sort(names.begin(), names.end());
+  const std::string own = std::filesystem::path(outpath).filename().string();
+  size_t excess = names.size() > kMaxLogFiles ? names.size() - kMaxLogFiles : 0;
+  for (const std::string& name : names) {
+    if (excess == 0) break;
+    if (name == own) continue;
+    std::filesystem::remove(folder / name, ec);
+    --excess;
+  }
+}
+
 void iphoneTest::Awake() {
   engine::DontDestroyOnLoad(&gameObject());
   outpath = engine::DataDir::FilePath(FileName(engine::Clock::LocalNow()));
@@ -67,6 +97,8 @@ void iphoneTest::Awake() {
     if (!create) {
       writeFailed_ = true;
       engine::Log::Warning("log capture: cannot create " + outpath);
+    } else {
+      DropOldFiles();
     }
   }
   std::shared_ptr<CaptureLists> lists = Lists();

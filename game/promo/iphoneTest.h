@@ -1,7 +1,8 @@
 // Diagnostic log capture: copies every log message of the game, with its stack trace, into a
 // text file in the private data folder (one file per launch, named after the local start time
 // as yyyyMMddHHmmss.txt, UTF-8, two lines per message: the message, then its stack trace), and
-// shows the latest plain messages in red over the screen (at most 21 lines).
+// shows the latest plain messages in red over the screen (at most 21 lines). Only the last
+// kMaxLogFiles launches keep their files.
 // The object is kept across scene changes. Messages are only queued when they are logged; the
 // file is appended to once a frame, and at quit and destruction so the last lines are not lost.
 #pragma once
@@ -17,6 +18,9 @@ class iphoneTest : public engine::Component {
  public:
   /// Lines kept on screen: when more than this many are shown, the oldest goes first.
   static constexpr size_t kMaxScreenLines = 20;
+  /// Log files kept in the data folder, this launch's included: older ones are deleted when a
+  /// launch starts, so the folder does not grow for ever.
+  static constexpr size_t kMaxLogFiles = 20;
 
   /// Full path of this launch's log file.
   std::string outpath;
@@ -28,6 +32,8 @@ class iphoneTest : public engine::Component {
 
   /// "yyyyMMddHHmmss.txt" for a local time.
   static std::string FileName(const engine::DateTime& local);
+  /// True for a name of that form (14 digits and ".txt").
+  static bool IsLogFileName(const std::string& name);
 
   void Awake() override;
   void Start() override;
@@ -41,6 +47,8 @@ class iphoneTest : public engine::Component {
 
  private:
   void WritePending();
+  /// Deletes the oldest log files of the folder beyond kMaxLogFiles.
+  void DropOldFiles() const;
 
   int listener_ = 0;
   bool writeFailed_ = false;

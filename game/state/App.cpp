@@ -2,7 +2,9 @@
 // and the back key, resume and quit handling.
 #include "state/App.h"
 
+#include <algorithm>
 #include <functional>
+#include <type_traits>
 #include <variant>
 
 #include "core/Engine.h"
@@ -50,6 +52,25 @@ void FitLength(const char* key, std::vector<T>& loaded, const std::vector<T>& in
   std::vector<T> fitted = initial;
   for (size_t i = 0; i < fitted.size() && i < loaded.size(); ++i) fitted[i] = loaded[i];
   loaded = std::move(fitted);
+}
+
+const char* SuffixOf(Kind kind) {
+  switch (kind) {
+    case Kind::IntArray: return "IntArray";
+    case Kind::IntList: return "IntList";
+    case Kind::StringList: return "StringList";
+    case Kind::Int: break;
+  }
+  return "";
+}
+
+void SaveField(const SavedField& f) {
+  switch (f.kind) {
+    case Kind::Int: GameDataManager::SetInt(f.key, *static_cast<int*>(f.field)); break;
+    case Kind::IntArray: GameDataManager::SetIntArray(f.key, *static_cast<std::vector<int>*>(f.field)); break;
+    case Kind::IntList: GameDataManager::SetIntList(f.key, *static_cast<std::vector<int>*>(f.field)); break;
+    case Kind::StringList: GameDataManager::SetStringList(f.key, *static_cast<std::vector<std::string>*>(f.field)); break;
+  }
 }
 
 }  // namespace
@@ -152,25 +173,48 @@ void App::BuildInitialState() {
 }
 
 void App::SaveAll() {
-  for (const SavedField& f : AppFieldTable::Saved(*this)) {
-    switch (f.kind) {
-      case Kind::Int: GameDataManager::SetInt(f.key, *static_cast<int*>(f.field)); break;
-      case Kind::IntArray: GameDataManager::SetIntArray(f.key, *static_cast<std::vector<int>*>(f.field)); break;
-      case Kind::IntList: GameDataManager::SetIntList(f.key, *static_cast<std::vector<int>*>(f.field)); break;
-      case Kind::StringList: GameDataManager::SetStringList(f.key, *static_cast<std::vector<std::string>*>(f.field)); break;
-    }
-  }
+  for (const SavedField& f : AppFieldTable::Saved(*this)) SaveField(f);
 }
 
+namespace {
+
+// Elements the save holds in a shape the game never writes take the new player's value, so a
+// decoration entry of the wrong kind is hidden, not neither hidden nor shown.
+template <class T>
+bool RepairElements(const SavedField& f, std::vector<T>& loaded, const std::vector<T>& initial) {
+  if (!f.fixedLength) return false;
+  bool repaired = false;
+  for (int i : GameDataManager::UnreadableElements(f.key, SuffixOf(f.kind), std::is_same_v<T, std::string>)) {
+    if (static_cast<size_t>(i) >= loaded.size() || static_cast<size_t>(i) >= initial.size()) continue;
+    loaded[static_cast<size_t>(i)] = initial[static_cast<size_t>(i)];
+    repaired = true;
+  }
+  return repaired;
+}
+
+}  // namespace
+
 void App::LoadAll() {
+  // A returning player's save should hold every field; one that lacks some (cut short by an
+  // older game, edited by hand) keeps the new player's value for them and gets them written, so
+  // nothing reads as a zero that no player ever had.
+  std::vector<std::string> completed;
   for (const SavedField& f : AppFieldTable::Saved(*this)) {
+    const bool present = f.kind == Kind::Int ? GameDataManager::HasInt(f.key) : GameDataManager::HasCount(f.key, SuffixOf(f.kind));
+    if (!present) {
+      completed.push_back(f.key);
+      SaveField(f);
+      continue;
+    }
     // The countdown to the next free draw starts anew at every start-up.
     if (std::string_view(f.key) == "TotalTime") continue;
+    bool repaired = false;
     switch (f.kind) {
       case Kind::Int: *static_cast<int*>(f.field) = GameDataManager::GetInt(f.key); break;
       case Kind::IntArray: {
         auto& field = *static_cast<std::vector<int>*>(f.field);
         std::vector<int> loaded = GameDataManager::GetIntArray(f.key);
+        repaired = RepairElements(f, loaded, field);
         FitLength(f.key, loaded, field);
         field = std::move(loaded);
         break;
@@ -178,6 +222,7 @@ void App::LoadAll() {
       case Kind::IntList: {
         auto& field = *static_cast<std::vector<int>*>(f.field);
         std::vector<int> loaded = GameDataManager::GetIntList(f.key);
+        repaired = RepairElements(f, loaded, field);
         if (f.fixedLength) FitLength(f.key, loaded, field);
         field = std::move(loaded);
         break;
@@ -185,11 +230,34 @@ void App::LoadAll() {
       case Kind::StringList: {
         auto& field = *static_cast<std::vector<std::string>*>(f.field);
         std::vector<std::string> loaded = GameDataManager::GetStringList(f.key);
+        repaired = RepairElements(f, loaded, field);
         FitLength(f.key, loaded, field);
         field = std::move(loaded);
         break;
       }
     }
+    if (repaired) {
+      completed.push_back(std::string(f.key) + " (some entries)");
+      SaveField(f);
+    }
+  }
+  // Gold and stars are never spent below zero; a negative count can only come from an edited file.
+  for (auto [key, value] : {std::pair{"GoldStore", &GoldStore}, std::pair{"StarStore", &StarStore}}) {
+    if (*value >= 0) continue;
+    engine::Log::Warning(std::string("save: ") + key + " was " + std::to_string(*value) + "; it reads as 0");
+    *value = 0;
+    GameDataManager::SetInt(key, 0);
+  }
+  if (!GameDataManager::HasInt("First") || GameDataManager::GetInt("First") != 1) {
+    completed.insert(completed.begin(), "First");
+    GameDataManager::SetInt("First", 1);
+  }
+  if (!completed.empty()) {
+    std::string names;
+    for (size_t i = 0; i < completed.size() && i < 8; ++i) names += (i ? ", " : "") + completed[i];
+    if (completed.size() > 8) names += ", …";
+    engine::Log::Warning("save: completed " + std::to_string(completed.size()) +
+                         " missing or unreadable fields of a returning player's save from a new player's values: " + names);
   }
 }
 
@@ -211,22 +279,33 @@ void App::Start() {
   }
   // 6. A new player's state.
   BuildInitialState();
-  // 7. A returning player's progress replaces it; a first run writes it all.
-  if (engine::Settings::GetInt("First") == 1) {
-    LoadAll();
-  } else {
+  // 7. A returning player's progress replaces it; a first run writes it all. Only a save with
+  // no keys at all is a first run: a save whose "First" is missing or unreadable still holds a
+  // player's gold and unlocks, and is loaded (and completed) like any returning player's. The
+  // whole seeding is written within this step, so it is committed as one: a kill leaves either
+  // no save or a whole one.
+  if (engine::Settings::Entries().empty()) {
     engine::Settings::SetInt("First", 1);
     SaveAll();
+  } else {
+    LoadAll();
   }
   // 8. The prize-draw countdown.
-  StartCoroutine(startTime());
+  StartDrawCountdown();
+}
+
+void App::StartDrawCountdown() {
+  if (drawRoutineRunning_) StopCoroutine(drawRoutine_);
+  drawRoutineRunning_ = true;
+  drawRoutine_ = StartCoroutine(startTime());
 }
 
 Routine App::startTime() {
   while (true) {
     if (TotalTime < 0 || drawTime != 0) co_return;
     co_await WaitForSeconds{1.0f};
-    TotalTime -= 1;
+    // Never below zero: the text would read "00:0-1".
+    TotalTime = std::max(0, TotalTime - 1);
     if (TotalTime <= 0) drawTime += 1;
     mumite = TotalTime / 60;
     second = TotalTime % 60;

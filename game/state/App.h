@@ -88,6 +88,9 @@ class App : public engine::Component {
   // ---- operations ----
   /// Prize-draw countdown: once a second TotalTime -1; at 0 a free draw is added and it ends.
   engine::Routine startTime();
+  /// Starts startTime on this record, ending one still running first: two would count the
+  /// same seconds twice.
+  void StartDrawCountdown();
   /// Adventure countdown over dinoTotalTime; at 0 a play is available again.
   engine::Routine dinoTime();
   /// Resets dinosaur num's build (1 … 5): parts, colours, weapons and decorations.
@@ -127,6 +130,8 @@ class App : public engine::Component {
   void RegisterAutomationFields();
 
   int mumite = 0, second = 0;
+  engine::RoutineId drawRoutine_{};
+  bool drawRoutineRunning_ = false;
   int dinoMumite = 0, dinoSecond = 0;
   static inline App* s_instance = nullptr;
 };

@@ -91,6 +91,7 @@ std::string_view Trim(std::string_view text) {
 
 void SetInt(std::string_view key, int value) {
   engine::Settings::SetInt(key, value);
+  // Inside a frame this joins the commit at the end of the step instead of splitting an action.
   engine::Settings::Flush();
 }
 
@@ -132,5 +133,26 @@ void SetStringList(std::string_view key, const std::vector<std::string>& values)
   WriteStrings(key, kStringList, values);
 }
 std::vector<std::string> GetStringList(std::string_view key) { return ReadStrings(key, kStringList); }
+
+bool HasInt(std::string_view key) {
+  engine::SettingsKind kind;
+  return engine::Settings::KindOfKey(key, kind) && kind == engine::SettingsKind::Int;
+}
+
+bool HasCount(std::string_view key, std::string_view suffix) { return HasInt(Join(key, suffix)); }
+
+std::vector<int> UnreadableElements(std::string_view key, std::string_view suffix, bool strings) {
+  const std::string base = Join(key, suffix);
+  const int count = std::min(engine::Settings::GetInt(base), kMaxElements);
+  const engine::SettingsKind want = strings ? engine::SettingsKind::String : engine::SettingsKind::Int;
+  std::vector<int> bad;
+  std::string elementKey;
+  for (int i = 0; i < count; ++i) {
+    elementKey.assign(base).append(std::to_string(i));
+    engine::SettingsKind kind;
+    if (!engine::Settings::KindOfKey(elementKey, kind) || kind != want) bad.push_back(i);
+  }
+  return bad;
+}
 
 }  // namespace GameDataManager

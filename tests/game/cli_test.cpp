@@ -3,11 +3,18 @@
 
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "Cli.h"
 #include "GameFixture.h"
+#include "platform/Settings.h"
+#include "platform/SqliteSettingsStore.h"
+#include "state/GameDataManager.h"
 
 namespace {
 
@@ -64,6 +71,53 @@ TEST_F(CliRun, ScriptChecksPassAndFail) {
   EXPECT_EQ(RunMain({"--headless", "--data-dir", dir, "--assets", DINO_ASSET_DIR, "--script", bad}), 2);
 }
 
+// A run that stops on its command line or its script (status 2) has not touched the data folder:
+// no folder, no save, no log file.
+TEST_F(CliRun, RunThatStopsOnItsScriptLeavesTheDiskUntouched) {
+  const std::string unknown = dir + "/unknown.txt";
+  std::ofstream(unknown) << "wait 1\njump 3\n";
+  const std::string fresh = dir + "/fresh";
+  const std::vector<std::vector<std::string>> runs = {
+      {"--headless", "--script", unknown},
+      {"--headless", "--script", dir + "/missing.txt"},
+      {"--headless", "--frames", "-3"},
+  };
+  for (auto args : runs) {
+    args.insert(args.end(), {"--data-dir", fresh, "--assets", DINO_ASSET_DIR});
+    EXPECT_EQ(RunMain(args), 2) << args[2];
+    EXPECT_FALSE(std::filesystem::exists(fresh)) << args[2];
+  }
+}
+
+// Every launch writes its log file, named after the start time, into the data folder.
+TEST_F(CliRun, EveryLaunchWritesItsLogFile) {
+  EXPECT_EQ(RunMain({"--headless", "--seconds", "1", "--data-dir", dir, "--assets", DINO_ASSET_DIR}), 0);
+  // The headless clock starts at 2026-01-01 08:00:00.
+  std::ifstream in(dir + "/20260101080000.txt");
+  std::string first;
+  std::getline(in, first);
+  EXPECT_EQ(first, dir + "/20260101080000.txt") << "the capture logs its own file first";
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("\nQuit\n"), std::string::npos) << text;
+}
+
+// A script sends the app to the background and back as the window's minimise and restore do:
+// the return shows the app-open ad, which silences the game while it covers the screen. The
+// pictures an English hub shows are read by their resource paths.
+TEST_F(CliRun, PauseResumeSpriteAndVolume) {
+  const std::string script = dir + "/pause.txt";
+  std::ofstream(script) << "wait 3\nprint ads\nexpect sprite goto0 == En/goBtnEn\n"
+                           "tap menuBtn\nexpect sprite menuImage == En/musicEn\nexpect sprite anniu11 == soundOpen\n"
+                           "expect sprite musicLabel == (none)\n"
+                           "pause\nframes 5\nexpect ads ==\nexpect volume == 1\n"
+                           "resume\nframes 1\nexpect ads == show app-open\nexpect volume == 0\n"
+                           "wait 5\nexpect volume == 1\n";
+  EXPECT_EQ(RunMain({"--headless", "--lang", "en", "--data-dir", dir, "--assets", DINO_ASSET_DIR, "--script", script}), 0);
+  // Resuming an app that is not paused, or pausing twice, is a failed command.
+  std::ofstream(script) << "frames 1\nresume\npause\npause\n";
+  EXPECT_EQ(RunMain({"--headless", "--data-dir", dir, "--assets", DINO_ASSET_DIR, "--script", script}), 1);
+}
+
 TEST_F(CliRun, BackKeyAsksToQuitAndOnlyConfirmQuits) {
   std::string script = dir + "/quit.txt";
   // Cancel leaves the game running; confirm ends the run (the frames after it never come).
@@ -81,9 +135,59 @@ TEST_F(CliRun, BackKeyAsksToQuitAndOnlyConfirmQuits) {
   EXPECT_EQ(saved, "77") << "the quit saves the adventure wait";
 }
 
+// A save on read-only media: the game plays with the real progress and tells the player once
+// that nothing will be saved; the file stays as it was. Checked as an ordinary user, since root
+// may write anywhere.
+TEST_F(CliRun, ReadOnlyMediaPlaysWithTheRealProgress) {
+  std::string media = dir + "/media";
+  std::filesystem::create_directories(media);
+  ASSERT_EQ(RunMain({"--headless", "--frames", "5", "--data-dir", media, "--assets", DINO_ASSET_DIR}), 0);
+  {
+    engine::Settings::Install(std::make_unique<engine::SqliteSettingsStore>(media + "/settings.db"));
+    GameDataManager::SetInt("GoldStore", 4321);
+    GameDataManager::SetIntList("lockArr", {1, 0, 1, 0, 0});
+    engine::Settings::Shutdown();
+  }
+  const std::string script = dir + "/play.txt";
+  std::ofstream(script) << "wait 1\n"
+                           "expect field App.GoldStore == 4321\n"
+                           "expect field App.lockArr == 1,0,1,0,0\n"
+                           "expect text SaveNoticeText == Progress cannot be saved here: this game's progress will not be kept\n"
+                           "set App.GoldStore 9\n"
+                           "wait 7\n"
+                           "expect active SaveNotice == false\n";
+  const auto before = std::filesystem::last_write_time(media + "/settings.db");
+  std::fflush(stdout);
+  pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (::geteuid() == 0 && (::chown(dir.c_str(), 65534, 65534) != 0 || ::chown(media.c_str(), 65534, 65534) != 0 ||
+        ::chown((media + "/settings.db").c_str(), 65534, 65534) != 0 || ::chown(script.c_str(), 65534, 65534) != 0))
+      ::_exit(10);
+    if (::chmod(media.c_str(), 0500) != 0) ::_exit(11);
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(12);
+    ::_exit(RunMain({"--headless", "--data-dir", media, "--assets", DINO_ASSET_DIR, "--lang", "en", "--script", script}));
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "a check of the script failed (see above)";
+  ::chmod(media.c_str(), 0700);
+  EXPECT_EQ(std::filesystem::last_write_time(media + "/settings.db"), before);
+  EXPECT_FALSE(std::filesystem::exists(media + "/settings.db-wal"));
+}
+
 TEST_F(CliRun, PrintStoreNeverChangesTheSave) {
-  EXPECT_EQ(RunMain({"--print-store", "--data-dir", dir}), 0) << "no save yet: nothing to print";
+  // No save yet: nothing to print, said on stderr; a folder that does not exist is not made.
+  for (const std::string& where : {dir, dir + "/none"}) {
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(RunMain({"--print-store", "--data-dir", where}), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "dinoworks: no save yet (" + where + "/settings.db does not exist)\n");
+  }
   EXPECT_FALSE(std::filesystem::exists(dir + "/settings.db"));
+  EXPECT_FALSE(std::filesystem::exists(dir + "/none"));
   EXPECT_EQ(RunMain({"--headless", "--frames", "10", "--data-dir", dir, "--assets", DINO_ASSET_DIR}), 0);
   auto before = std::filesystem::last_write_time(dir + "/settings.db");
   auto size = std::filesystem::file_size(dir + "/settings.db");

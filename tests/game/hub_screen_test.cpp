@@ -11,6 +11,7 @@
 #include "render/Camera.h"
 #include "render/Material.h"
 #include "render/Sprite.h"
+#include "rewards/OpenBox.h"
 #include "state/AlwayAudio.h"
 #include "state/Globe.h"
 #include "state/Loading.h"
@@ -250,9 +251,9 @@ class MysteryRewardTest : public HubScreen, public ::testing::WithParamInterface
 TEST_P(MysteryRewardTest, TheMysteryBoxPaysThroughARewardedAd) {
   ASSERT_TRUE(OpenUntilMystery());
   const bool rewarded = GetParam().rewarded;
-  // The reward panels' flying gold, which credits goldNum when it lands.
-  engine::GameObject* goldFly = engine::CreateObject("goldFly");
-  goldFly->SetActive(false);
+  // The reward controller's flying gold, which credits goldNum when it lands.
+  engine::GameObject* goldFly = engine::Find("goldBan")->GetComponent<OpenBox>()->_goldFly.get();
+  ASSERT_NE(goldFly, nullptr);
   const int gold = app().GoldStore;
   engine::AdNetwork::Get().QueueOutcome(GetParam().outcome);
   const int sounds = engine::AudioRecorder::Mark();
@@ -264,6 +265,11 @@ TEST_P(MysteryRewardTest, TheMysteryBoxPaysThroughARewardedAd) {
   EXPECT_EQ(Active("mystery"), !rewarded);
   EXPECT_EQ(box().isPauseScroll(), !rewarded);
   EXPECT_EQ(Contains(engine::AudioRecorder::PathsSince(sounds), "Sounds/goldBling"), rewarded);
+  Seconds(2);
+  EXPECT_FALSE(goldFly->activeSelf());
+  EXPECT_EQ(app().GoldStore, gold + (rewarded ? 1000 : 0));
+  EXPECT_EQ(Store()["GoldStore"], std::to_string(gold + (rewarded ? 1000 : 0)));
+  EXPECT_EQ(TextOf("GoldCout"), std::to_string(gold + (rewarded ? 1000 : 0)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Ads, MysteryRewardTest,

@@ -1,6 +1,7 @@
 // The log capture: the file's name from the local start time, its two lines per message in
 // UTF-8, one file per launch, the last lines at quit, and the red screen lines (plain messages
 // only, at most 21).
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -135,6 +136,40 @@ TEST_F(LogCaptureTest, SecondLaunchInTheSameSecondStartsTheFileAfresh) {
   ASSERT_EQ(lines.size(), 4u);
   EXPECT_EQ(lines[2], "second launch");
   EXPECT_EQ(dir.Names(), Lines{"20240307090502.txt"});
+}
+
+// The folder keeps the last 20 launches' files: the oldest go, this launch's file stays even
+// when the clock was set back, and files of any other name are left alone.
+TEST_F(LogCaptureTest, KeepsTheLastTwentyLogFiles) {
+  struct Case {
+    const char* what;
+    int year;  // of the 25 earlier launches, one a minute from noon on 1 January
+  };
+  // kLaunch is 2024-03-07: launches of 2024 are older, launches of 2025 came before a clock
+  // that was set back.
+  const Case cases[] = {{"later launch", 2024}, {"clock set back", 2025}};
+  const Lines others = {"settings.db", "notes.txt", "2024030709050.txt", "x0240307090502.txt"};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Relaunch();
+    std::filesystem::remove_all(dir.Path());
+    std::filesystem::create_directories(dir.Path());
+    Lines earlier;
+    for (int i = 0; i < 25; ++i) {
+      earlier.push_back(iphoneTest::FileName({c.year, 1, 1, 12, i, 0}));
+      std::ofstream(dir.File(earlier.back())) << "old\n";
+    }
+    for (const std::string& o : others) std::ofstream(dir.File(o)) << "keep\n";
+    iphoneTest* capture = Launch();
+    // 26 log files with this launch's: the six oldest of the earlier ones go.
+    Lines expected = others;
+    expected.insert(expected.end(), earlier.begin() + 6, earlier.end());
+    expected.push_back("20240307090502.txt");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(dir.Names(), expected);
+    engine::Destroy(&capture->gameObject());
+    Frames(1);
+  }
 }
 
 TEST_F(LogCaptureTest, QuitIsWrittenEvenWithoutAnotherFrame) {

@@ -1,5 +1,6 @@
 // Start-up of the game: a first run seeds every saved key, a second run loads them back, and the
 // boot scene hands over to the hub through the loading screen.
+#include <functional>
 #include <set>
 
 #include "GameFixture.h"
@@ -132,6 +133,74 @@ TEST_F(GameRun, TamperedListLengthsAreFittedToTheTables) {
   EXPECT_EQ(app().giftChar1, (std::vector<int>{0, 1, 2}));
   Seconds(3);
   EXPECT_TRUE(IsActiveScene("ChoiceDio"));
+}
+
+// A returning player's save that is damaged keeps its progress: a bad "First" never makes the
+// game seed over it, and keys that are missing or of the wrong kind are completed from a new
+// player's values (said in one log line) and written back, instead of reading as zeros.
+TEST_F(GameRun, DamagedReturningSavesKeepTheirProgressAndAreCompleted) {
+  struct Case {
+    const char* name;
+    std::function<void()> damage;
+    int gold;  // what the player sees afterwards
+  };
+  const Case cases[] = {
+      {"First missing", [] { engine::Settings::DeleteKey("First"); }, 4321},
+      {"First of the wrong kind", [] { engine::Settings::SetString("First", "1"); }, 4321},
+      {"First neither 0 nor 1", [] { engine::Settings::SetInt("First", 7); }, 4321},
+      {"First 0", [] { engine::Settings::SetInt("First", 0); }, 4321},
+      {"keys missing after First",
+       [] {
+         for (const char* k : {"puzCount", "ranCount", "dinoChance", "dinoPlayTime", "game1Level", "picArrIntList"})
+           engine::Settings::DeleteKey(k);
+       },
+       4321},
+      {"an element of the wrong kind", [] { engine::Settings::SetString("toolArrIntList0", "x"); }, 4321},
+      {"negative gold", [] { engine::Settings::SetInt("GoldStore", -5000); }, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::error_code ec;
+    std::filesystem::remove_all(dataDir, ec);
+    std::filesystem::create_directories(dataDir);
+    Start();
+    Frames(2);
+    Stop();
+    {
+      engine::Settings::Install(std::make_unique<engine::SqliteSettingsStore>(dataDir + "/settings.db"));
+      GameDataManager::SetInt("GoldStore", 4321);
+      GameDataManager::SetIntList("lockArr", {1, 1, 0, 0, 0});
+      c.damage();
+      engine::Settings::Shutdown();
+    }
+    std::vector<std::string> completions;
+    int listener = engine::Log::AddListener([&](const std::string& m, const std::string&, engine::LogType) {
+      if (m.find("completed") != std::string::npos) completions.push_back(m);
+    });
+    Start();
+    Frames(2);
+    engine::Log::RemoveListener(listener);
+    EXPECT_EQ(app().GoldStore, c.gold);
+    EXPECT_EQ(app().lockArr, (std::vector<int>{1, 1, 0, 0, 0})) << "the bought dinosaur stays bought";
+    EXPECT_EQ(app().puzCount, 1);
+    EXPECT_EQ(app().ranCount, 4);
+    EXPECT_EQ(app().dinoChance, 1);
+    EXPECT_EQ(app().dinoPlayTime, 60);
+    EXPECT_EQ(app().game1Level, 1);
+    EXPECT_EQ(app().picArr.size(), 21u);
+    EXPECT_EQ(app().toolArr[0], 1) << "a decoration entry of the wrong kind is hidden";
+    EXPECT_EQ(completions.size(), c.gold == 0 ? 0u : 1u) << "one line says what was completed";
+    Stop();
+    auto store = Store();
+    std::set<std::string> keys;
+    for (auto& [k, v] : store) keys.insert(k);
+    EXPECT_EQ(keys, ExpectedFirstRunKeys()) << "the save is whole again";
+    EXPECT_EQ(store["First"], "1");
+    EXPECT_EQ(store["GoldStore"], std::to_string(c.gold));
+    EXPECT_EQ(store["lockArrIntList1"], "1");
+    EXPECT_EQ(store["dinoPlayTime"], "60");
+    EXPECT_EQ(store["toolArrIntList0"], "1");
+  }
 }
 
 TEST_F(GameRun, PrizeDrawCountdown) {

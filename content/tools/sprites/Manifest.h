@@ -15,8 +15,11 @@ std::span<const SpriteDef> LoadingSprites();
 std::span<const SpriteDef> MenuSprites();
 std::span<const SpriteDef> HubSprites();
 std::span<const SpriteDef> RewardSprites();
+std::span<const SpriteDef> RewardPanelSprites();
 std::span<const SpriteDef> SkySprites();
 std::span<const SpriteDef> AdventureSprites();
+std::span<const SpriteDef> MiniGameSprites();
+std::span<const SpriteDef> GateSprites();
 
 /// All tables joined, in screen order.
 std::vector<SpriteDef> AllSprites();

@@ -367,6 +367,28 @@ TEST_F(SettingsFileTest, PermissionProblems) {
     }
     if (ReadBytes(sealed) != std::string(5000, 'd')) ::_exit(22);
     ::chmod(folder.c_str(), 0700);
+
+    // A sound save in a folder that cannot be written (read-only media): the game plays with
+    // its progress, read from a private copy; nothing is saved and the file stays as it was.
+    const std::string media = dir_.File("media");
+    const std::string good = media + "/settings.db";
+    if (::mkdir(media.c_str(), 0700) != 0) ::_exit(23);
+    {
+      SqliteSettingsStore store(good);
+      store.SetInt("GoldStore", 4321);
+      store.SetString("lastDay", "2026-01-01");
+    }
+    const std::string bytes = ReadBytes(good);
+    if (::chmod(media.c_str(), 0500) != 0) ::_exit(24);
+    {
+      SqliteSettingsStore store(good);
+      if (store.Result() != OpenResult::ReadOnly || store.CanSave()) ::_exit(25);
+      if (store.GetInt("GoldStore") != 4321 || store.GetString("lastDay") != "2026-01-01") ::_exit(26);
+      store.SetInt("GoldStore", 1);
+      if (store.Flush() || store.GetInt("GoldStore") != 1) ::_exit(27);
+    }
+    if (ReadBytes(good) != bytes || Exists(good + "-wal")) ::_exit(28);
+    ::chmod(media.c_str(), 0700);
     ::_exit(0);
   }
   int status = 0;

@@ -10,6 +10,7 @@
 #include <memory>
 #include <signal.h>
 
+#include "core/Engine.h"
 #include "core/Log.h"
 #include "platform/MemorySettingsStore.h"
 #include "platform/Settings.h"
@@ -181,7 +182,81 @@ TEST_F(GameDataManagerTest, BoolParsing) {
   EXPECT_FALSE(GameDataManager::GetBool("music"));
 }
 
-// On the real file store: only SetInt makes writes durable; every other setter waits for it.
+// One player action is one transaction: inside a frame, SetInt does not commit by itself; the
+// gold and the unlock of a purchase are saved together when the frame ends, or not at all.
+TEST(GameDataManagerFileTest, AFrameCommitsItsWritesTogether) {
+  char pattern[] = "/tmp/dino-gdm-XXXXXX";
+  ASSERT_NE(::mkdtemp(pattern), nullptr);
+  const std::string dir = pattern;
+  const std::string path = dir + "/settings.db";
+  engine::Log::SetQuiet(true);
+  {
+    engine::SqliteSettingsStore seed(path);
+    seed.SetInt("GoldStore", 25000);
+    for (int i = 0; i < 5; ++i) seed.SetInt("lockArrIntList" + std::to_string(i), i == 0 ? 1 : 0);
+    seed.SetInt("lockArrIntList", 5);
+  }
+  // A purchase as the hub makes it, from an input event of one frame.
+  auto purchase = [] {
+    GameDataManager::SetInt("GoldStore", 22000);
+    GameDataManager::SetIntList("lockArr", {1, 1, 0, 0, 0});
+  };
+
+  {
+    auto* store = new engine::SqliteSettingsStore(path + ".scratch");
+    engine::Settings::Install(std::unique_ptr<engine::SettingsStore>(store));
+    engine::Engine::Create();
+    std::size_t pendingInFrame = 0;
+    engine::Engine::Get().AddHook(engine::Hook::Input, [&] {
+      purchase();
+      pendingInFrame = store->PendingCount();
+    });
+    engine::Engine::Get().Frame(1.0f / 60.0f);
+    EXPECT_EQ(pendingInFrame, 7u) << "the gold and the 6 list entries wait for the end of the frame";
+    EXPECT_EQ(store->PendingCount(), 0u) << "the frame's end commits them";
+    engine::Engine::Destroy();
+    engine::Settings::Shutdown();
+  }
+
+  struct Case {
+    const char* name;
+    bool killInsideTheFrame;
+    int gold;
+    std::vector<int> lockArr;
+  };
+  const Case cases[] = {
+      {"killed during the purchase", true, 25000, {1, 0, 0, 0, 0}},
+      {"killed after the frame", false, 22000, {1, 1, 0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      engine::Settings::Install(std::make_unique<engine::SqliteSettingsStore>(path));
+      engine::Engine::Create();
+      engine::Engine::Get().AddHook(engine::Hook::Input, [&] {
+        purchase();
+        if (c.killInsideTheFrame) ::kill(::getpid(), SIGKILL);
+      });
+      engine::Engine::Get().Frame(1.0f / 60.0f);
+      ::kill(::getpid(), SIGKILL);
+      ::_exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << c.name;
+    engine::Settings::Install(std::make_unique<engine::SqliteSettingsStore>(path));
+    EXPECT_EQ(GameDataManager::GetInt("GoldStore"), c.gold) << c.name;
+    EXPECT_EQ(GameDataManager::GetIntList("lockArr"), c.lockArr) << c.name;
+    engine::Settings::Shutdown();
+  }
+  engine::Log::SetQuiet(false);
+  std::error_code ec;
+  std::filesystem::remove_all(dir, ec);
+}
+
+// On the real file store outside any frame (a tool): only SetInt makes writes durable; every
+// other setter waits for it.
 TEST(GameDataManagerFileTest, OnlySetIntFlushes) {
   char pattern[] = "/tmp/dino-gdm-XXXXXX";
   ASSERT_NE(::mkdtemp(pattern), nullptr);

@@ -1,0 +1,333 @@
+// Frame times of the hub in a real window (Xvfb with Mesa's software renderer on the build
+// machines), side by side in one run with a floor: the same visible triangles baked into one mesh
+// and drawn in one draw call with a plain lit shader, no sky, shadow or interface. Three kinds of
+// frame take turns in blocks, so a change in the machine's load hits them alike:
+//   floor   the one-draw floor;
+//   rest    the hub with nobody touching it (the middle dinosaur sways);
+//   scroll  the hub while the carousel is dragged and coasts.
+// Each frame is update + drawing + present + glFinish. Afterwards a profiled round tells where
+// the time of a rest and a scroll frame goes, step by step (a glFinish after every step).
+// Numbers are printed, never checked.
+//
+// usage: bench_hub_frames [--window WxH] [--rounds N] [--frames N]
+// Run it at LP_NUM_THREADS=2 and with the default thread count (bench/hub_frames.sh does both).
+#include <epoxy/gl.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Boot.h"
+#include "backends/FrameTimes.h"
+#include "backends/GlRenderer.h"
+#include "backends/Window.h"
+#include "core/Engine.h"
+#include "core/Input.h"
+#include "core/Log.h"
+#include "core/Scene.h"
+#include "core/Screen.h"
+#include "render/Camera.h"
+#include "render/Light.h"
+#include "render/RenderList.h"
+#include "render/Renderer.h"
+
+using namespace engine;
+using WallClock = std::chrono::steady_clock;
+
+namespace {
+
+constexpr float kDelta = 1.0f / 60.0f;
+
+double Ms(WallClock::time_point a, WallClock::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); }
+
+// ---- the floor: one mesh, one draw, a plain lit shader ----
+
+const char* kFloorVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+uniform mat4 uViewProj;
+out vec3 vNormal;
+void main() {
+  vNormal = aNormal;
+  gl_Position = uViewProj * vec4(aPos, 1.0);
+}
+)";
+
+const char* kFloorFragment = R"(#version 330 core
+in vec3 vNormal;
+uniform vec3 uLightDir;
+out vec4 fragColor;
+void main() {
+  float ndl = max(dot(normalize(vNormal), -uLightDir), 0.0);
+  fragColor = vec4(vec3(0.8, 0.6, 0.4) * (0.4 + 0.6 * ndl), 1.0);
+}
+)";
+
+GLuint Compile(GLenum type, const char* src) {
+  GLuint s = glCreateShader(type);
+  glShaderSource(s, 1, &src, nullptr);
+  glCompileShader(s);
+  GLint ok = 0;
+  glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+  if (!ok) {
+    char log[1024];
+    glGetShaderInfoLog(s, sizeof log, nullptr, log);
+    std::fprintf(stderr, "floor shader: %s\n", log);
+  }
+  return s;
+}
+
+struct Floor {
+  GLuint program = 0, vao = 0, vbo = 0, ibo = 0;
+  GLsizei indexCount = 0;
+  Matrix4 viewProj{1.0f};
+  Vector3 lightDir{0, -1, 0};
+  int width = 0, height = 0;
+
+  // Bakes what the main camera sees now, in world space.
+  void Capture(int w, int h) {
+    width = w;
+    height = h;
+    Camera* cam = Camera::main();
+    if (!cam) return;
+    CameraDrawList list;
+    BuildDrawList(*cam, list);
+    std::vector<float> verts;
+    std::vector<uint32_t> idx;
+    auto add = [&](const DrawItem& item) {
+      const Mesh& m = *item.mesh;
+      SubMesh sm = m.GetSubMesh(item.subMesh);
+      const glm::mat3 nm = glm::transpose(glm::inverse(glm::mat3(item.model)));
+      const uint32_t base = static_cast<uint32_t>(verts.size() / 6);
+      for (size_t v = 0; v < m.positions.size(); ++v) {
+        Vector3 p = Vector3(item.model * Vector4(m.positions[v], 1.0f));
+        Vector3 n = glm::normalize(nm * m.normals[v]);
+        verts.insert(verts.end(), {p.x, p.y, p.z, n.x, n.y, n.z});
+      }
+      for (int i = 0; i < sm.indexCount; ++i) idx.push_back(base + m.indices[static_cast<size_t>(sm.firstIndex + i)]);
+    };
+    for (const DrawItem& item : list.opaque) add(item);
+    for (const DrawItem& item : list.transparent) add(item);
+    indexCount = static_cast<GLsizei>(idx.size());
+    viewProj = cam->projectionMatrix() * cam->viewMatrix();
+    if (Light* l = Light::MainDirectional()) lightDir = glm::normalize(l->direction());
+
+    program = glCreateProgram();
+    glAttachShader(program, Compile(GL_VERTEX_SHADER, kFloorVertex));
+    glAttachShader(program, Compile(GL_FRAGMENT_SHADER, kFloorFragment));
+    glLinkProgram(program);
+    glGenVertexArrays(1, &vao);
+    glGenBuffers(1, &vbo);
+    glGenBuffers(1, &ibo);
+    glBindVertexArray(vao);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(verts.size() * sizeof(float)), verts.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * sizeof(uint32_t)), idx.data(), GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), reinterpret_cast<void*>(3 * sizeof(float)));
+    glBindVertexArray(0);
+  }
+
+  void Draw() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width, height);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_CULL_FACE);
+    glClearColor(0.6f, 0.8f, 1.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glUseProgram(program);
+    glUniformMatrix4fv(glGetUniformLocation(program, "uViewProj"), 1, GL_FALSE, &viewProj[0][0]);
+    glUniform3f(glGetUniformLocation(program, "uLightDir"), lightDir.x, lightDir.y, lightDir.z);
+    glBindVertexArray(vao);
+    glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr);
+    glBindVertexArray(0);
+  }
+};
+
+// ---- the carousel dragged up and down without a pause ----
+
+// One drag every kScrollCycle frames: press, pull over kDragFrames frames, let go; it coasts for
+// the rest of the cycle. The direction alternates.
+constexpr int kScrollCycle = 36;
+constexpr int kDragFrames = 10;
+
+void ScrollInput(int frame, int width, int height) {
+  const int phase = frame % kScrollCycle;
+  const bool up = (frame / kScrollCycle) % 2 == 0;
+  const float x = width * 0.5f;
+  const float y0 = height * (up ? 0.3f : 0.7f), y1 = height * (up ? 0.7f : 0.3f);
+  if (phase == 0) {
+    Input::QueueMouseMove({x, y0});
+    Input::QueueMouseButton(0, true);
+  } else if (phase <= kDragFrames) {
+    Input::QueueMouseMove({x, y0 + (y1 - y0) * static_cast<float>(phase) / kDragFrames});
+  } else if (phase == kDragFrames + 1) {
+    Input::QueueMouseButton(0, false);
+  }
+}
+
+struct Series {
+  const char* name;
+  FrameTimes times;
+  RenderStats stats;
+};
+
+void PrintRow(const Series& s, double floorMedian, double floorP99) {
+  std::printf("%-8s median %7.2f ms  p99 %7.2f ms  (x%.2f / x%.2f of the floor)  draws %4d  triangles %6d + %6d shadow\n",
+              s.name, s.times.median(), s.times.p99(), floorMedian > 0 ? s.times.median() / floorMedian : 0.0,
+              floorP99 > 0 ? s.times.p99() / floorP99 : 0.0, s.stats.drawCalls, s.stats.triangles, s.stats.shadowTriangles);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int width = 540, height = 960, rounds = 6, blockFrames = 50;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    if (!std::strcmp(argv[i], "--window")) std::sscanf(argv[i + 1], "%dx%d", &width, &height);
+    if (!std::strcmp(argv[i], "--rounds")) rounds = std::atoi(argv[i + 1]);
+    if (!std::strcmp(argv[i], "--frames")) blockFrames = std::atoi(argv[i + 1]);
+  }
+  Log::SetQuiet(true);
+  char tmpl[] = "/tmp/dinoworks-bench-XXXXXX";
+  const std::string dir = mkdtemp(tmpl);
+  app::BootConfig cfg;
+  cfg.options.headless = true;  // fixed clock and silent audio; the window is opened here
+  cfg.options.dataDir = dir;
+  cfg.options.assets = DINO_BENCH_ASSET_DIR;
+  cfg.options.lang = "cn";
+  cfg.options.windowWidth = width;
+  cfg.options.windowHeight = height;
+
+  const WallClock::time_point start = WallClock::now();
+  app::StartEngine(cfg);
+  WindowConfig wc;
+  wc.width = width;
+  wc.height = height;
+  std::string error;
+  std::unique_ptr<Window> window = Window::Open(wc, &error);
+  std::unique_ptr<GlRenderer> renderer = window ? GlRenderer::Create(&error) : nullptr;
+  if (!renderer) {
+    std::printf("hub frames skipped: %s\n", error.c_str());
+    app::StopEngine();
+    std::filesystem::remove_all(dir);
+    return 0;
+  }
+  const int w = window->drawableWidth(), h = window->drawableHeight();
+  app::BootGame();
+  Engine& e = Engine::Get();
+  double firstFrameMs = -1;
+  int framesToHub = 0;
+  for (; framesToHub < 1200; ++framesToHub) {
+    window->PumpEvents();
+    e.Frame(kDelta);
+    renderer->Render(w, h);
+    window->Present();
+    if (firstFrameMs < 0) {
+      renderer->Finish();
+      firstFrameMs = Ms(start, WallClock::now());
+    }
+    Scene* s = SceneManager::GetActiveScene();
+    if (s && s->name() == "ChoiceDio") break;
+  }
+  // Let the entry animations settle.
+  for (int i = 0; i < 120; ++i) {
+    e.Frame(kDelta);
+    renderer->Render(w, h);
+    window->Present();
+  }
+  renderer->Finish();
+  const char* threads = std::getenv("LP_NUM_THREADS");
+  std::printf("hub frames at %dx%d on %s, LP_NUM_THREADS=%s; first frame %.0f ms after start, hub after %d frames\n", w, h,
+              renderer->contextDescription().c_str(), threads ? threads : "(default)", firstFrameMs, framesToHub);
+
+  Floor floor;
+  floor.Capture(w, h);
+  Series floorS{"floor", {}, {}}, restS{"rest", {}, {}}, scrollS{"scroll", {}, {}};
+  floorS.stats.drawCalls = 1;
+  floorS.stats.triangles = floor.indexCount / 3;
+  int scrollFrame = 0;
+
+  auto hubFrame = [&](Series& s, bool scroll) {
+    const WallClock::time_point t0 = WallClock::now();
+    window->PumpEvents();
+    if (scroll) ScrollInput(scrollFrame++, w, h);
+    e.Frame(kDelta);
+    renderer->Render(w, h);
+    window->Present();
+    renderer->Finish();
+    s.times.Add(Ms(t0, WallClock::now()));
+    s.stats = renderer->stats();
+  };
+  // A warm-up block of each, not counted.
+  Series scratch{"", {}, {}};
+  for (int i = 0; i < 20; ++i) hubFrame(scratch, false);
+  for (int r = 0; r < rounds; ++r) {
+    for (int i = 0; i < blockFrames; ++i) {
+      const WallClock::time_point t0 = WallClock::now();
+      window->PumpEvents();
+      floor.Draw();
+      window->Present();
+      glFinish();
+      floorS.times.Add(Ms(t0, WallClock::now()));
+    }
+    for (int i = 0; i < blockFrames; ++i) hubFrame(restS, false);
+    for (int i = 0; i < blockFrames; ++i) hubFrame(scrollS, true);
+    // Back to rest: let the carousel settle before the next rest block.
+    for (int i = 0; i < 90; ++i) hubFrame(scratch, false);
+  }
+  PrintRow(floorS, floorS.times.median(), floorS.times.p99());
+  PrintRow(restS, floorS.times.median(), floorS.times.p99());
+  PrintRow(scrollS, floorS.times.median(), floorS.times.p99());
+
+  // Where the time goes: one profiled block of each.
+  renderer->SetProfiling(true);
+  for (bool scroll : {false, true}) {
+    std::vector<FrameTimes> passes(kRenderPassCount), cpu(kRenderPassCount);
+    FrameTimes update, present;
+    for (int i = 0; i < blockFrames; ++i) {
+      window->PumpEvents();
+      if (scroll) ScrollInput(scrollFrame++, w, h);
+      const WallClock::time_point t0 = WallClock::now();
+      e.Frame(kDelta);
+      const WallClock::time_point t1 = WallClock::now();
+      renderer->Render(w, h);
+      const WallClock::time_point t2 = WallClock::now();
+      window->Present();
+      renderer->Finish();
+      update.Add(Ms(t0, t1));
+      present.Add(Ms(t2, WallClock::now()));
+      for (int p = 0; p < kRenderPassCount; ++p) {
+        passes[static_cast<size_t>(p)].Add(renderer->profile().passes[static_cast<size_t>(p)].gpuMs);
+        cpu[static_cast<size_t>(p)].Add(renderer->profile().passes[static_cast<size_t>(p)].cpuMs);
+      }
+    }
+    std::printf("%s, profiled (median / p99 ms; cpu = issuing, gpu = until done):\n", scroll ? "scroll" : "rest");
+    std::printf("  %-12s %6.2f / %6.2f\n", "update", update.median(), update.p99());
+    for (int p = 0; p < kRenderPassCount; ++p)
+      std::printf("  %-12s gpu %6.2f / %6.2f   cpu %6.2f / %6.2f\n", RenderPassName(static_cast<RenderPass>(p)),
+                  passes[static_cast<size_t>(p)].median(), passes[static_cast<size_t>(p)].p99(),
+                  cpu[static_cast<size_t>(p)].median(), cpu[static_cast<size_t>(p)].p99());
+    std::printf("  %-12s %6.2f / %6.2f\n", "present", present.median(), present.p99());
+    const RenderStats& st = renderer->stats();
+    std::printf("  draws %d (meshes %d, shadow %d, interface %d), triangles %d, shadow %d, interface %d\n", st.drawCalls,
+                st.meshDrawCalls, st.shadowDrawCalls, st.uiDrawCalls, st.triangles, st.shadowTriangles, st.uiTriangles);
+  }
+  renderer->SetProfiling(false);
+  renderer.reset();
+  window.reset();
+  app::StopEngine();
+  std::filesystem::remove_all(dir);
+  return 0;
+}

@@ -1,0 +1,276 @@
+// Finding the rigid groups, merging their meshes, and putting them into the draw lists.
+#include "render/DrawBatcher.h"
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <typeinfo>
+
+#include "core/Engine.h"
+#include "core/Object.h"
+#include "render/Camera.h"
+#include "render/MeshRenderer.h"
+#include "render/RenderService.h"
+
+namespace engine {
+
+namespace {
+
+// Renderers of objects with no model above them merge in world space, in cells of this size, so
+// that a camera still leaves out the far parts of a big level.
+constexpr float kWorldCell = 24.0f;
+
+size_t Mix(size_t h, size_t v) { return h ^ (v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2)); }
+
+uint64_t SlotKey(const Renderer* r, int subMesh) {
+  return (static_cast<uint64_t>(reinterpret_cast<uintptr_t>(r)) << 4) ^ static_cast<uint64_t>(subMesh);
+}
+
+}  // namespace
+
+bool DrawBatcher::Member::operator==(const Member& o) const {
+  return renderer == o.renderer && subMesh == o.subMesh && mesh == o.mesh && meshVersion == o.meshVersion &&
+         std::memcmp(&toAnchor, &o.toAnchor, sizeof(Matrix4)) == 0;
+}
+
+bool DrawBatcher::Key::operator==(const Key& o) const {
+  return anchor == o.anchor && material == o.material && layer == o.layer && castShadows == o.castShadows &&
+         receiveShadows == o.receiveShadows && cell[0] == o.cell[0] && cell[1] == o.cell[1] && cell[2] == o.cell[2];
+}
+
+size_t DrawBatcher::KeyHash::operator()(const Key& k) const {
+  size_t h = std::hash<const void*>()(k.anchor);
+  h = Mix(h, std::hash<const void*>()(k.material));
+  h = Mix(h, static_cast<size_t>(k.layer) * 4 + (k.castShadows ? 2 : 0) + (k.receiveShadows ? 1 : 0));
+  for (int c : k.cell) h = Mix(h, static_cast<size_t>(static_cast<uint32_t>(c)));
+  return h;
+}
+
+DrawBatcher::PoseRecord& DrawBatcher::Pose(const GameObject* g) {
+  auto [it, fresh] = poses_.try_emplace(g);
+  PoseRecord& p = it->second;
+  if (p.seenFrame == frame_) return p;
+  p.seenFrame = frame_;
+  p.renderersBelow = 0;
+  const Transform& t = g->transform;
+  const Transform* parentT = t.parent();
+  const GameObject* parent = parentT ? &parentT->gameObject() : nullptr;
+  if (fresh || p.position != t.localPosition || p.rotation != t.localRotation || p.scale != t.localScale ||
+      p.parent != parent) {
+    p.position = t.localPosition;
+    p.rotation = t.localRotation;
+    p.scale = t.localScale;
+    p.parent = parent;
+    // An object seen for the first time is where it was made, not moving.
+    if (!fresh) p.changedFrame = frame_;
+  }
+  return p;
+}
+
+void DrawBatcher::Update() {
+  ++frame_;
+  RenderService& rs = RenderState();
+  // The renderers that may take part.
+  std::vector<Renderer*> eligible;
+  eligible.reserve(rs.renderers.size());
+  for (Renderer* r : rs.renderers) {
+    if (typeid(*r) != typeid(MeshRenderer) || !r->isActiveAndEnabled()) continue;
+    std::shared_ptr<Mesh> mesh = r->mesh();
+    if (!mesh || mesh->indices.empty() || mesh->vertexCount() > kMaxMeshVertices || mesh->subMeshCount() > 8) continue;
+    eligible.push_back(r);
+  }
+  // How many renderers each object carries below it (first visit also notes its pose).
+  for (Renderer* r : eligible)
+    for (const GameObject* g = &r->gameObject(); g;) {
+      ++Pose(g).renderersBelow;
+      const Transform* p = g->transform.parent();
+      g = p ? &p->gameObject() : nullptr;
+    }
+
+  for (auto& [key, b] : batches_) b.seenFrame = -1;
+  const Camera* cam = Camera::main();
+  std::unordered_map<Batch*, std::vector<Member>> next;
+  for (Renderer* r : eligible) {
+    // Up to the anchor: an object that moves, or one that carries a whole model.
+    Matrix4 toAnchor(1.0f);
+    const GameObject* anchor = nullptr;
+    for (const GameObject* g = &r->gameObject(); g;) {
+      const PoseRecord& p = poses_[g];
+      if (frame_ - p.changedFrame < kSettleFrames || p.renderersBelow >= kModelRenderers) {
+        anchor = g;
+        break;
+      }
+      toAnchor = g->transform.localMatrix() * toAnchor;
+      const Transform* parent = g->transform.parent();
+      g = parent ? &parent->gameObject() : nullptr;
+    }
+    std::shared_ptr<Mesh> mesh = r->mesh();
+    // Small on the main camera's screen: a coarser stand-in. Measured in the anchor's frame,
+    // so a model turning as a whole keeps its choice.
+    if (cam && !mesh->lods.empty() && mesh->subMeshCount() == 1) {
+      const Matrix4 anchorWorld = anchor ? anchor->transform.localToWorldMatrix() : Matrix4(1.0f);
+      const float scale = anchor ? std::max({glm::length(Vector3(anchorWorld[0])), glm::length(Vector3(anchorWorld[1])),
+                                             glm::length(Vector3(anchorWorld[2]))})
+                                 : 1.0f;
+      const Bounds local = mesh->bounds().Transformed(toAnchor);
+      const float pixels = 2.0f * glm::length(local.extents) * scale * cam->PixelsPerUnitAt(Vector3(anchorWorld[3]));
+      mesh = Mesh::ForPixels(mesh, pixels);
+    }
+    Key key{};
+    key.anchor = anchor;
+    key.layer = r->layer();
+    key.castShadows = r->castShadows;
+    key.receiveShadows = r->receiveShadows;
+    if (!anchor) {
+      const Vector3 c = Vector3(toAnchor * Vector4(mesh->bounds().center, 1.0f)) / kWorldCell;
+      key.cell = {static_cast<int>(std::floor(c.x)), static_cast<int>(std::floor(c.y)), static_cast<int>(std::floor(c.z))};
+    }
+    const auto& materials = r->sharedMaterials();
+    const int subMeshes = mesh->subMeshCount();
+    for (int s = 0; s < subMeshes; ++s) {
+      if (materials.empty()) break;
+      const std::shared_ptr<Material>& m = materials[std::min<size_t>(static_cast<size_t>(s), materials.size() - 1)];
+      if (!m || m->isSky) continue;
+      key.material = m.get();
+      Batch& b = batches_[key];
+      if (b.seenFrame != frame_) {
+        b.seenFrame = frame_;
+        b.material = m;
+        b.anchor = anchor;
+      }
+      next[&b].push_back(Member{r, s, mesh.get(), mesh->version, toAnchor});
+    }
+  }
+
+  memberOf_.clear();
+  for (auto it = batches_.begin(); it != batches_.end();) {
+    Batch& b = it->second;
+    if (b.seenFrame != frame_) {
+      it = batches_.erase(it);
+      continue;
+    }
+    std::vector<Member>& now = next[&b];
+    if (now != b.members) {
+      b.members.swap(now);
+      b.serial = b.members.front().renderer->serial();
+      if (b.members.size() > 1) Rebuild(b);
+      else b.merged.reset();
+    }
+    if (b.merged)
+      for (size_t i = 0; i < b.members.size(); ++i)
+        memberOf_[SlotKey(b.members[i].renderer, b.members[i].subMesh)] = Slot{&b, static_cast<int>(i)};
+    ++it;
+  }
+  // Forget objects not seen for a while (destroyed, or no longer carrying renderers).
+  if (frame_ % 300 == 0)
+    for (auto it = poses_.begin(); it != poses_.end();) it = frame_ - it->second.seenFrame > 300 ? poses_.erase(it) : ++it;
+}
+
+void DrawBatcher::Rebuild(Batch& b) {
+  auto merged = std::make_shared<Mesh>();
+  merged->name = "batch " + (b.material ? b.material->name : std::string("(none)"));
+  size_t vertices = 0, indices = 0;
+  for (const Member& m : b.members) {
+    vertices += m.mesh->positions.size();
+    indices += static_cast<size_t>(m.mesh->GetSubMesh(m.subMesh).indexCount);
+  }
+  merged->positions.reserve(vertices);
+  merged->normals.reserve(vertices);
+  merged->uvs.reserve(vertices);
+  merged->indices.reserve(indices);
+  b.runs.clear();
+  for (const Member& m : b.members) {
+    const int firstIndex = static_cast<int>(merged->indices.size());
+    const Mesh& src = *m.mesh;
+    const uint32_t base = static_cast<uint32_t>(merged->positions.size());
+    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(m.toAnchor)));
+    for (size_t v = 0; v < src.positions.size(); ++v) {
+      merged->positions.push_back(Vector3(m.toAnchor * Vector4(src.positions[v], 1.0f)));
+      Vector3 n = v < src.normals.size() ? normalMatrix * src.normals[v] : Vector3(0, 1, 0);
+      const float len = glm::length(n);
+      merged->normals.push_back(len > 1e-12f ? n / len : Vector3(0, 1, 0));
+      merged->uvs.push_back(v < src.uvs.size() ? src.uvs[v] : Vector2(0.0f));
+    }
+    // A mirrored part turns its triangles round, so they face out in the merged mesh too.
+    const bool mirrored = glm::determinant(glm::mat3(m.toAnchor)) < 0;
+    const SubMesh sm = src.GetSubMesh(m.subMesh);
+    for (int i = 0; i + 2 < sm.indexCount; i += 3) {
+      const size_t at = static_cast<size_t>(sm.firstIndex + i);
+      const uint32_t a = src.indices[at], c = src.indices[at + 1], d = src.indices[at + 2];
+      if (a >= src.positions.size() || c >= src.positions.size() || d >= src.positions.size()) continue;
+      merged->indices.insert(merged->indices.end(), {base + a, mirrored ? base + d : base + c, mirrored ? base + c : base + d});
+    }
+    b.runs.push_back(SubMesh{firstIndex, static_cast<int>(merged->indices.size()) - firstIndex});
+  }
+  merged->Apply();
+  b.merged = std::move(merged);
+  ++builds_;
+}
+
+void DrawBatcher::Apply(const Camera& camera, CameraDrawList& list) const {
+  if (memberOf_.empty()) return;
+  const Matrix4 view = camera.viewMatrix();
+  auto replace = [&](std::vector<DrawItem>& items) {
+    std::vector<DrawItem> out;
+    out.reserve(items.size());
+    // The groups met so far in this list, with their members in it.
+    std::vector<std::pair<const Batch*, size_t>> seen;  // batch, its item in `out`
+    std::vector<std::vector<int>> members;
+    for (DrawItem& item : items) {
+      auto it = memberOf_.find(SlotKey(item.renderer, item.subMesh));
+      if (it == memberOf_.end()) {
+        out.push_back(std::move(item));
+        continue;
+      }
+      const Batch* b = it->second.batch;
+      size_t k = 0;
+      while (k < seen.size() && seen[k].first != b) ++k;
+      if (k < seen.size()) {
+        members[k].push_back(it->second.member);
+        continue;
+      }
+      seen.emplace_back(b, out.size());
+      members.push_back({it->second.member});
+      DrawItem merged = std::move(item);
+      merged.mesh = b->merged;
+      merged.subMesh = 0;
+      merged.material = b->material;
+      merged.model = b->anchor ? b->anchor->transform.localToWorldMatrix() : Matrix4(1.0f);
+      merged.worldBounds = b->merged->bounds().Transformed(merged.model);
+      merged.depth = (view * Vector4(merged.worldBounds.center, 1.0f)).z;
+      merged.serial = b->serial;
+      out.push_back(std::move(merged));
+    }
+    // Members out of view stay out: only the runs of those in the list are drawn, neighbours
+    // joined into one run.
+    for (size_t k = 0; k < seen.size(); ++k) {
+      const Batch* b = seen[k].first;
+      std::vector<int>& ms = members[k];
+      if (ms.size() == b->members.size()) continue;
+      std::sort(ms.begin(), ms.end());
+      std::vector<SubMesh>& ranges = out[seen[k].second].ranges;
+      for (int m : ms) {
+        const SubMesh& run = b->runs[static_cast<size_t>(m)];
+        if (!ranges.empty() && ranges.back().firstIndex + ranges.back().indexCount == run.firstIndex)
+          ranges.back().indexCount += run.indexCount;
+        else
+          ranges.push_back(run);
+      }
+    }
+    items.swap(out);
+  };
+  replace(list.opaque);
+  replace(list.transparent);
+  replace(list.shadowCasters);
+  SortDrawList(list);
+}
+
+int DrawBatcher::batchCount() const {
+  int n = 0;
+  for (const auto& [key, b] : batches_) n += b.merged ? 1 : 0;
+  return n;
+}
+
+DrawBatcher& Batcher() { return Engine::Get().Service<DrawBatcher>(); }
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+// Reading the more-games catalogue from the text a server sent or the cache holds.
+//
+// Some catalogue servers send the document with its quotes and slashes escaped (`{\"list\":...}`)
+// or padded with blanks. The text is repaired first: blanks removed (carriage returns, line
+// feeds, tabs and spaces, also inside texts) and backslash escapes undone. The repaired text is
+// used only when it is valid JSON; when the repair would break a valid document (an escaped
+// quote inside a text), the document is read as sent and only its texts lose their blanks, so
+// both ways give the same records for a document the repair keeps valid.
+//
+// Then the records are checked: `updateTime` an integer, `list` an array of at most kMaxItems
+// objects whose `packageName` and `imgURL` are texts (and `appid`, when present); other fields
+// are ignored. A game whose package name or picture location cannot be used is left out with a
+// log line. Nesting deeper than kMaxDepth is refused before parsing.
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "promo/SeverManager.h"
+
+namespace catalogue {
+
+inline constexpr int kMaxDepth = 16;
+
+/// Backslash escapes undone: \uXXXX (surrogate pairs joined; a lone one becomes U+FFFD),
+/// \xHH, \n \r \t \b \f \a \v \e \0, and any other escaped character stands for itself.
+std::string Unescape(std::string_view text);
+
+/// The catalogue in `text`, or nullopt with the reason in *error. On success *cacheText (when
+/// given) is the document to keep in the cache: valid JSON that reads back as the same records.
+std::optional<SeverManager::MoreGamesData> Parse(std::string_view text, std::string* cacheText = nullptr,
+                                                 std::string* error = nullptr);
+
+}  // namespace catalogue

@@ -1,0 +1,211 @@
+// Merging a model's rigid parts: parts that share a material become one draw, and the merged
+// draw follows what the player sees: a part recoloured, hidden, shown, moved against its model
+// or mirrored, parts out of view left out, the model moving as a whole without a rebuild.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "core/Object.h"
+#include "render/Camera.h"
+#include "render/DrawBatcher.h"
+#include "render/MeshFilter.h"
+#include "render/MeshRenderer.h"
+#include "render/RenderList.h"
+#include "render_test_util.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kParts = 14;
+constexpr int kBoxTriangles = 12;
+
+class RenderBatch : public dino_test::RenderTest {
+ protected:
+  void SetUp() override {
+    RenderTest::SetUp();
+    GameObject* camObj = CreateObject("Camera");
+    camObj->tag = "MainCamera";
+    camObj->transform.localPosition = {0, 0, -20};
+    cam = camObj->AddComponent<Camera>();
+    cam->orthographic = true;
+    cam->orthographicSize = 10;
+    red = std::make_shared<Material>("red", Color(1, 0, 0, 1));
+    grey = std::make_shared<Material>("grey", Color(0.3f, 0.3f, 0.3f, 1));
+    model = CreateObject("model");
+    // Two rows of boxes: red on top, grey below.
+    for (int i = 0; i < kParts; ++i) {
+      GameObject* part = CreateObject("part" + std::to_string(i), &model->transform);
+      part->transform.localPosition = {(i % 7) * 1.5f - 4.5f, i < 7 ? 1.0f : -1.0f, 0};
+      part->AddComponent<MeshFilter>(Mesh::Box());
+      parts.push_back(part->AddComponent<MeshRenderer>());
+      parts.back()->SetSharedMaterial(i < 7 ? red : grey);
+    }
+  }
+
+  // One frame's lists as the GPU backend gets them.
+  CameraDrawList Frame() {
+    Batcher().Update();
+    CameraDrawList list;
+    BuildDrawList(*cam, list, -1, 40.0f);
+    Batcher().Apply(*cam, list);
+    return list;
+  }
+
+  static int Triangles(const DrawItem& item) {
+    if (item.ranges.empty()) return item.mesh->GetSubMesh(item.subMesh).indexCount / 3;
+    int n = 0;
+    for (const SubMesh& r : item.ranges) n += r.indexCount / 3;
+    return n;
+  }
+
+  // Triangles drawn per material name.
+  static std::map<std::string, int> ByMaterial(const CameraDrawList& list) {
+    std::map<std::string, int> out;
+    for (const DrawItem& item : list.opaque) out[item.material->name] += Triangles(item);
+    return out;
+  }
+
+  Camera* cam = nullptr;
+  std::shared_ptr<Material> red, grey;
+  GameObject* model = nullptr;
+  std::vector<MeshRenderer*> parts;
+};
+
+}  // namespace
+
+TEST_F(RenderBatch, PartsSharingAMaterialAreOneDraw) {
+  CameraDrawList list = Frame();
+  ASSERT_EQ(list.opaque.size(), 2u);
+  EXPECT_EQ(ByMaterial(list), (std::map<std::string, int>{{"red", 7 * kBoxTriangles}, {"grey", 7 * kBoxTriangles}}));
+  EXPECT_EQ(list.shadowCasters.size(), 2u);
+  EXPECT_EQ(Batcher().batchCount(), 2);
+}
+
+TEST_F(RenderBatch, ChangesToPartsShowInTheNextFrame) {
+  Frame();
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    int red, grey;
+  };
+  const std::vector<Step> steps = {
+      {"a red part painted grey", [&] { parts[0]->SetSharedMaterial(grey); }, 6, 8},
+      {"a grey part hidden", [&] { parts[8]->gameObject().SetActive(false); }, 6, 7},
+      {"the hidden part shown again", [&] { parts[8]->gameObject().SetActive(true); }, 6, 8},
+      {"a renderer switched off", [&] { parts[1]->SetEnabled(false); }, 5, 8},
+      {"its own colour copy", [&] { parts[2]->material()->color = Color(0, 0, 1, 1); }, 4, 8},
+  };
+  for (const Step& s : steps) {
+    s.change();
+    std::map<std::string, int> got = ByMaterial(Frame());
+    EXPECT_EQ(got["red"], s.red * kBoxTriangles) << s.what;
+    EXPECT_EQ(got["grey"], s.grey * kBoxTriangles) << s.what;
+  }
+  // The own copy is drawn in its own colour.
+  std::map<std::string, int> got = ByMaterial(Frame());
+  EXPECT_EQ(got["red (Instance)"], kBoxTriangles);
+}
+
+TEST_F(RenderBatch, ColourChangeOfASharedMaterialNeedsNoRebuild) {
+  Frame();
+  const int builds = Batcher().buildCount();
+  red->color = Color(0, 1, 0, 1);
+  CameraDrawList list = Frame();
+  EXPECT_EQ(Batcher().buildCount(), builds);
+  bool found = false;
+  for (const DrawItem& item : list.opaque) found |= item.material == red;
+  EXPECT_TRUE(found);
+}
+
+TEST_F(RenderBatch, TheModelMovesAsAWholeWithoutARebuild) {
+  Frame();
+  const int builds = Batcher().buildCount();
+  for (int f = 0; f < 40; ++f) {
+    model->transform.localPosition.x = 0.1f * f;
+    model->transform.localRotation = EulerToQuat({0, 2.0f * f, 0});
+    Frame();
+  }
+  EXPECT_EQ(Batcher().buildCount(), builds);
+  // The merged draw is where the parts are now.
+  CameraDrawList list = Frame();
+  Bounds drawn = Bounds::Empty(), parts_ = Bounds::Empty();
+  for (const DrawItem& item : list.opaque) drawn.Encapsulate(item.worldBounds);
+  for (MeshRenderer* r : parts) parts_.Encapsulate(r->bounds());
+  EXPECT_NEAR(drawn.center.x, parts_.center.x, 1e-3f);
+  EXPECT_NEAR(drawn.extents.x, parts_.extents.x, 1e-3f);
+}
+
+TEST_F(RenderBatch, APartMovedAgainstItsModelIsDrawnWhereItIs) {
+  Frame();
+  parts[3]->transform().localPosition = {0, 6, 0};
+  CameraDrawList list = Frame();
+  // While it moves, the part is its own draw at its new place; the rest stay merged.
+  bool atNewPlace = false;
+  for (const DrawItem& item : list.opaque)
+    if (item.worldBounds.Contains(Vector3(0, 6, 0))) atNewPlace = true;
+  EXPECT_TRUE(atNewPlace);
+  EXPECT_EQ(ByMaterial(list)["red"], 7 * kBoxTriangles);
+  // Once it has settled, it joins its group again.
+  for (int f = 0; f < DrawBatcher::kSettleFrames + 1; ++f) list = Frame();
+  EXPECT_EQ(list.opaque.size(), 2u);
+  EXPECT_EQ(ByMaterial(list)["red"], 7 * kBoxTriangles);
+  bool stillThere = false;
+  for (const DrawItem& item : list.opaque)
+    if (item.worldBounds.Contains(Vector3(0, 6, 0))) stillThere = true;
+  EXPECT_TRUE(stillThere);
+}
+
+TEST_F(RenderBatch, PartsOutOfViewAreLeftOut) {
+  // Half the model slides out at the right edge of the view.
+  model->transform.localPosition = {8, 0, 0};
+  CameraDrawList list = Frame();
+  int inView = 0;
+  for (MeshRenderer* r : parts) inView += cam->IsVisible(r->bounds()) ? 1 : 0;
+  ASSERT_GT(inView, 0);
+  ASSERT_LT(inView, kParts);
+  int drawn = 0;
+  for (const DrawItem& item : list.opaque) drawn += Triangles(item);
+  EXPECT_EQ(drawn, inView * kBoxTriangles);
+}
+
+TEST_F(RenderBatch, MirroredPartsStillFaceOut) {
+  parts[4]->transform().localScale = {-1, 1, 1};
+  parts[5]->transform().localScale = {1, -2, 1};
+  for (int f = 0; f < DrawBatcher::kSettleFrames + 1; ++f) Frame();
+  CameraDrawList list = Frame();
+  ASSERT_EQ(list.opaque.size(), 2u);
+  for (const DrawItem& item : list.opaque) {
+    const Mesh& m = *item.mesh;
+    for (size_t t = 0; t + 2 < m.indices.size(); t += 3) {
+      const Vector3 a = m.positions[m.indices[t]], b = m.positions[m.indices[t + 1]], c = m.positions[m.indices[t + 2]];
+      const Vector3 face = glm::cross(b - a, c - a);
+      ASSERT_GT(glm::dot(face, m.normals[m.indices[t]]), 0.0f) << item.material->name << " triangle " << t / 3;
+    }
+  }
+}
+
+TEST_F(RenderBatch, SmallRoundPartsAreDrawnWithFewerTriangles) {
+  GameObject* ball = CreateObject("ball");
+  ball->AddComponent<MeshFilter>(Mesh::Sphere(24, 16));
+  ball->AddComponent<MeshRenderer>();
+  const int full = Mesh::Sphere(24, 16)->triangleCount();
+  model->SetActive(false);
+  struct Case {
+    float orthographicSize;  // 960 pixels show twice this many units
+    bool coarser;
+  };
+  for (Case c : {Case{0.6f, false}, Case{100.0f, true}}) {
+    cam->orthographicSize = c.orthographicSize;
+    CameraDrawList list = Frame();
+    ASSERT_EQ(list.opaque.size(), 1u);
+    const int drawn = Triangles(list.opaque[0]);
+    if (c.coarser) {
+      EXPECT_LT(drawn, full / 4) << "a ball a few pixels across";
+    } else {
+      EXPECT_EQ(drawn, full) << "a ball filling the screen";
+    }
+  }
+}
