@@ -146,8 +146,10 @@ class ReplayOnShow : public engine::Component {
   void OnEnable() override {
     if (auto* a = GetComponent<engine::Animator>()) a->Play(state, 0, 0);
     for (auto* ps : gameObject().GetComponentsInChildren<engine::ParticleSystem>(true)) {
-      ps->Clear();
-      ps->Play();
+      // From the start, whatever the last flight left.
+      ps->Stop(false);
+      ps->Clear(false);
+      ps->Play(false);
     }
   }
 };
