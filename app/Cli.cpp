@@ -1,11 +1,16 @@
 // Command line, engine set-up, boot and the two runners.
 #include "Cli.h"
 
-#include <cstdio>
-#include <filesystem>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+
 #include "Boot.h"
+#include "Printable.h"
 #include "SceneJump.h"
 #include "Script.h"
 #include "ScriptQueries.h"
@@ -21,6 +26,30 @@ namespace app {
 namespace {
 constexpr float kHeadlessDelta = 1.0f / 60.0f;
 constexpr double kDefaultHeadlessSeconds = 3.0;
+
+// The data folder may be missing (it is made), but a file or a device in its place is a mistake
+// on the command line: one line saying so, before anything is made or moved.
+bool CheckDataDir(const std::string& dataDir, std::string& error) {
+  if (!dataDir.empty()) engine::DataDir::SetOverride(dataDir);
+  else engine::DataDir::ClearOverride();
+  const std::string path = engine::DataDir::Locate();
+  struct stat st {};
+  if (::stat(path.c_str(), &st) == 0) {
+    if (S_ISDIR(st.st_mode)) return true;
+    error = "the data folder " + Printable(path) + " is not a folder";
+    return false;
+  }
+  if (errno == ENOENT) return true;
+  error = "the data folder " + Printable(path) + " cannot be used: " + std::strerror(errno);
+  return false;
+}
+
+bool CheckAssets(const std::string& assets, std::string& error) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(std::filesystem::path(assets) / "res", ec)) return true;
+  error = "no game assets in " + Printable(assets) + " (it has no res folder)";
+  return false;
+}
 }  // namespace
 
 int Main(int argc, char** argv) {
@@ -44,6 +73,13 @@ int Main(int argc, char** argv) {
 
 int Run(const Options& o) {
   if (o.printStore) return PrintStore(o.dataDir);
+  {
+    std::string error;
+    if (!CheckDataDir(o.dataDir, error) || !CheckAssets(o.assets.empty() ? DefaultAssetDir(nullptr) : o.assets, error)) {
+      std::fprintf(stderr, "dinoworks: %s\n", error.c_str());
+      return 2;
+    }
+  }
 
   // The script is read and checked before anything touches the data folder: a run that stops
   // on a bad script leaves the player's disk as it was.
@@ -115,7 +151,11 @@ int Run(const Options& o) {
 namespace app {
 
 int PrintStore(const std::string& dataDir) {
-  if (!dataDir.empty()) engine::DataDir::SetOverride(dataDir);
+  std::string problem;
+  if (!CheckDataDir(dataDir, problem)) {
+    std::fprintf(stderr, "dinoworks: %s\n", problem.c_str());
+    return 2;
+  }
   // Looking never makes the folder: the path is worked out, not created.
   const std::string path = engine::DataDir::Locate() + "/settings.db";
   std::error_code ec;

@@ -1,6 +1,8 @@
 // Command-line parsing: every flag takes its value as the next argument.
 #include "Options.h"
 
+#include "Printable.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -72,7 +74,7 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
     std::string flag = argv[i];
     const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
     auto need = [&](bool ok) {
-      if (!ok) error = value ? "bad value for " + flag + ": " + value : "missing value for " + flag;
+      if (!ok) error = value ? "bad value for " + flag + ": " + Printable(value) : "missing value for " + flag;
       return ok;
     };
     long n;
@@ -126,9 +128,13 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
       o.hasSafeArea = true;
       ++i;
     } else {
-      error = "unknown flag: " + flag;
+      error = "unknown flag: " + Printable(flag);
       return false;
     }
+  }
+  if (o.headless && !o.screenshot.empty()) {
+    error = "--screenshot needs the window: it cannot be used with --headless";
+    return false;
   }
   return true;
 }

@@ -1,13 +1,20 @@
 // The automation script runner.
 #include "Script.h"
 
+#include "Printable.h"
+
 #include <chrono>
 #include <thread>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
+#include <cstring>
 #include <sstream>
 
 #include "core/Fields.h"
@@ -39,17 +46,103 @@ bool IsOperator(const std::string& w) { return w == "==" || w == "!=" || w == "<
 
 const char* kCommands[] = {"frames", "wait", "clock", "tap", "drag", "key", "touch", "print", "expect", "set"};
 
+// A script is a few hundred lines; anything far larger is not a script.
+constexpr long kMaxScriptBytes = 1 << 20;
+// The same bounds as the --frames and --seconds flags.
+constexpr long long kMaxFrames = 100000000;
+constexpr double kMaxWaitSeconds = 1e7;
+// Two centuries: every step the clock can take stays within the years it holds.
+constexpr double kMaxClockStep = 200.0 * 365.25 * 86400.0;
+
+// A whole number in [lo, hi].
+bool ToCount(const std::string& s, long long lo, long long hi, long long& out) {
+  if (s.empty()) return false;
+  char* end = nullptr;
+  errno = 0;
+  long long v = std::strtoll(s.c_str(), &end, 10);
+  if (errno != 0 || *end != '\0' || v < lo || v > hi) return false;
+  out = v;
+  return true;
+}
+
+// Counts, seconds and dates are checked before the run starts, so a script with a count out of
+// range never starts (status 2) instead of queueing what it cannot do.
+std::string ArgumentError(const std::vector<std::string>& w) {
+  const std::string& cmd = w[0];
+  long long count = 0;
+  if (cmd == "frames") {
+    if (w.size() != 2 || !ToCount(w[1], 0, kMaxFrames, count))
+      return "frames takes a whole number of frames from 0 to " + std::to_string(kMaxFrames);
+  } else if (cmd == "wait") {
+    double s = 0;
+    if (w.size() == 2 && w[1] == "network") return "";
+    if (w.size() != 2 || !ToNumber(w[1], s) || !(s >= 0 && s <= kMaxWaitSeconds))
+      return "wait takes seconds from 0 to 10000000";
+  } else if (cmd == "clock") {
+    if (w.size() != 2) return "clock takes YYYY-MM-DDTHH:MM:SS or +S";
+    if (w[1][0] == '+') {
+      double s = 0;
+      if (!ToNumber(w[1].substr(1), s) || !(std::fabs(s) <= kMaxClockStep))
+        return "clock +S takes seconds up to " + std::to_string(static_cast<long long>(kMaxClockStep));
+    } else {
+      engine::DateTime d;
+      if (!engine::DateTime::Parse(w[1], d)) return "clock takes YYYY-MM-DDTHH:MM:SS or +S";
+      if (!engine::Clock::CanHold(d))
+        return "clock takes dates from " + std::to_string(engine::Clock::kFirstYear) + " to " +
+               std::to_string(engine::Clock::kLastYear);
+    }
+  } else if (cmd == "drag") {
+    for (size_t i = 1; i + 1 < w.size(); ++i) {
+      if (w[i] == "frames" && i + 2 == w.size() && !ToCount(w[i + 1], 1, kMaxFrames, count))
+        return "drag … frames N takes a whole number of frames from 1 to " + std::to_string(kMaxFrames);
+    }
+  }
+  return "";
+}
+
 }  // namespace
 
 bool Script::Load(const std::string& path, std::string& error) {
-  std::ifstream in(path);
-  if (!in) {
-    error = "cannot read script " + path;
+  // Opened without blocking, so a FIFO named as the script cannot hang the start; only a
+  // regular file of a sensible size is read (not a folder, not a device such as /dev/zero).
+  const std::string shown = Printable(path);
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) {
+    error = "cannot read script " + shown + ": " + std::strerror(errno);
     return false;
   }
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return Parse(ss.str(), path, error);
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    error = "script " + shown + " is not a regular file";
+    return false;
+  }
+  if (st.st_size > kMaxScriptBytes) {
+    ::close(fd);
+    error = "script " + shown + " is too large (" + std::to_string(st.st_size) + " bytes; at most " +
+            std::to_string(kMaxScriptBytes) + ")";
+    return false;
+  }
+  std::string text;
+  char buffer[65536];
+  while (true) {
+    ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      error = "cannot read script " + shown + ": " + std::strerror(errno);
+      ::close(fd);
+      return false;
+    }
+    if (n == 0) break;
+    text.append(buffer, static_cast<size_t>(n));
+    if (text.size() > static_cast<size_t>(kMaxScriptBytes)) {
+      ::close(fd);
+      error = "script " + shown + " is too large (at most " + std::to_string(kMaxScriptBytes) + " bytes)";
+      return false;
+    }
+  }
+  ::close(fd);
+  return Parse(text, path, error);
 }
 
 bool Script::Parse(const std::string& text, const std::string& sourceName, std::string& error) {
@@ -66,7 +159,11 @@ bool Script::Parse(const std::string& text, const std::string& sourceName, std::
     bool known = actions_.count(words[0]) > 0;
     for (const char* c : kCommands) known = known || words[0] == c;
     if (!known) {
-      error = sourceName + ":" + std::to_string(n) + ": unknown command '" + words[0] + "'";
+      error = Printable(sourceName) + ":" + std::to_string(n) + ": unknown command '" + Printable(words[0]) + "'";
+      return false;
+    }
+    if (std::string why = ArgumentError(words); !why.empty()) {
+      error = Printable(sourceName) + ":" + std::to_string(n) + ": " + why;
       return false;
     }
     commands_.push_back({n, std::move(words)});
@@ -148,9 +245,13 @@ void Script::Execute(const Command& c) {
   const auto& w = c.words;
   const std::string& cmd = w[0];
   if (cmd == "frames") {
-    double n = 0;
-    if (w.size() != 2 || !ToNumber(w[1], n) || n < 0) return Fail(c, "frames takes a count");
-    for (int i = 0; i < static_cast<int>(n); ++i) frames_.push_back([] { return Step::RunFrame; });
+    long long left = 0;
+    if (w.size() != 2 || !ToCount(w[1], 0, kMaxFrames, left)) return Fail(c, "frames takes a count");
+    // One queued step that counts down: the same memory for 1 frame or for a million.
+    frames_.push_back([left]() mutable {
+      if (left <= 0) return Step::Skip;
+      return --left > 0 ? Step::RunFrameAgain : Step::RunFrame;
+    });
   } else if (cmd == "wait" && w.size() == 2 && w[1] == "network") {
     // Downloads run in real time while headless frames take no time at all: run frames (each
     // a millisecond apart) until nothing is in flight, for at most kNetworkWaitSeconds.
@@ -184,11 +285,11 @@ void Script::Execute(const Command& c) {
     if (w[1][0] == '+') {
       double s = 0;
       if (!ToNumber(w[1].substr(1), s)) return Fail(c, "bad clock step");
-      engine::Clock::Advance(s);
+      if (!engine::Clock::Advance(s)) return Fail(c, "the clock cannot go that far");
     } else {
       engine::DateTime d;
       if (!engine::DateTime::Parse(w[1], d)) return Fail(c, "bad date-time");
-      engine::Clock::SetLocal(d);
+      if (!engine::Clock::SetLocal(d)) return Fail(c, "the clock cannot hold that date");
     }
   } else if (cmd == "touch") {
     if (w.size() != 2 || (w[1] != "on" && w[1] != "off")) return Fail(c, "touch on|off");
@@ -222,11 +323,9 @@ void Script::Execute(const Command& c) {
     if (!ResolvePoint(w, at, from, fromName) || at >= w.size() || w[at] != "to") return Fail(c, "drag FROM to TO [frames N]");
     ++at;
     if (!ResolvePoint(w, at, to, toName)) return Fail(c, "drag FROM to TO [frames N]");
-    int n = kDefaultDragFrames;
+    long long n = kDefaultDragFrames;
     if (at < w.size()) {
-      double v;
-      if (at + 2 != w.size() || w[at] != "frames" || !ToNumber(w[at + 1], v) || v < 1) return Fail(c, "drag … frames N");
-      n = static_cast<int>(v);
+      if (at + 2 != w.size() || w[at] != "frames" || !ToCount(w[at + 1], 1, kMaxFrames, n)) return Fail(c, "drag … frames N");
     }
     Command copy = c;
     frames_.push_back([this, copy, from, to, fromName, toName, n]() mutable {
@@ -241,19 +340,16 @@ void Script::Execute(const Command& c) {
         to = *where;
       }
       QueuePointer(true, from);
-      std::deque<FrameAction> steps;
-      for (int i = 1; i <= n; ++i) {
-        engine::Vector2 p = from + (to - from) * (static_cast<float>(i) / static_cast<float>(n));
-        steps.push_back([this, p] {
-          QueueMove(p);
-          return Step::RunFrame;
-        });
-      }
-      steps.push_back([this, to] {
+      // The moves are made one frame at a time, not queued up front.
+      long long i = 0;
+      frames_.push_front([this, from, to, n, i]() mutable {
+        if (++i <= n) {
+          QueueMove(from + (to - from) * static_cast<float>(static_cast<double>(i) / static_cast<double>(n)));
+          return Step::RunFrameAgain;
+        }
         QueuePointer(false, to);
         return Step::RunFrame;
       });
-      frames_.insert(frames_.begin(), steps.begin(), steps.end());
       return Step::RunFrame;
     });
   } else if (cmd == "key") {

@@ -9,8 +9,10 @@
 #include "core/Engine.h"
 #include "core/Log.h"
 #include "core/Scene.h"
+#include "core/Step.h"
 #include "platform/Settings.h"
 #include "state/App.h"
+#include "state/GameDataManager.h"
 
 namespace {
 
@@ -84,7 +86,7 @@ void BM_BootToHubReturningPlayer(benchmark::State& state) { BootToHub(state, fal
 BENCHMARK(BM_BootToHubFirstRun)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BootToHubReturningPlayer)->Unit(benchmark::kMillisecond);
 
-// The first-run seeding alone: every saved field written with its encoding, flushed.
+// The first-run seeding alone: every saved field written with its encoding and committed.
 void BM_FirstRunSeeding(benchmark::State& state) {
   engine::Log::SetQuiet(true);
   std::string dir = TempDir();
@@ -92,13 +94,55 @@ void BM_FirstRunSeeding(benchmark::State& state) {
   App* a = engine::CreateObject("record")->AddComponent<App>();
   a->BuildInitialState();
   for (auto _ : state) {
+    // Within one frame step, as start-up writes it: one commit for the whole save.
+    engine::Step::Scope step;
     a->SaveAll();
-    engine::Settings::Flush();
   }
   app::StopEngine();
   std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_FirstRunSeeding)->Unit(benchmark::kMillisecond);
+
+// One purchase as the hub saves it (the gold, then the five unlock flags), on the real file.
+// InOneStep: inside a frame step, committed once at its end, as the game does it. TwoCommits:
+// the same writes with a commit of their own after the gold and after the list.
+void Purchase(benchmark::State& state, bool inOneStep) {
+  engine::Log::SetQuiet(true);
+  std::string dir = TempDir();
+  app::StartEngine(HeadlessConfig(dir));
+  int gold = 1000000;
+  for (auto _ : state) {
+    --gold;
+    if (inOneStep) {
+      engine::Step::Scope step;
+      GameDataManager::SetInt("GoldStore", gold);
+      GameDataManager::SetIntList("lockArr", {1, gold & 1, 0, 0, 0});
+    } else {
+      GameDataManager::SetInt("GoldStore", gold);
+      GameDataManager::SetIntList("lockArr", {1, gold & 1, 0, 0, 0});
+      engine::Settings::Flush();
+    }
+  }
+  app::StopEngine();
+  std::filesystem::remove_all(dir);
+}
+void BM_PurchaseCommittedInOneStep(benchmark::State& state) { Purchase(state, true); }
+void BM_PurchaseInTwoCommits(benchmark::State& state) { Purchase(state, false); }
+BENCHMARK(BM_PurchaseCommittedInOneStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PurchaseInTwoCommits)->Unit(benchmark::kMicrosecond);
+
+// A frame step that saved nothing: what the commit at the end of every frame costs then.
+void BM_FrameEndWithNothingToSave(benchmark::State& state) {
+  engine::Log::SetQuiet(true);
+  std::string dir = TempDir();
+  app::StartEngine(HeadlessConfig(dir));
+  for (auto _ : state) {
+    engine::Step::Scope step;
+  }
+  app::StopEngine();
+  std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_FrameEndWithNothingToSave)->Unit(benchmark::kNanosecond);
 
 }  // namespace
 

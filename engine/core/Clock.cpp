@@ -1,4 +1,5 @@
 // The wall clock (system or driven) and calendar conversions.
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 
@@ -77,8 +78,22 @@ DateTime ToUtc(TimePoint t) {
   return FromTm(tm, static_cast<int>(ms < 0 ? ms + 1000 : ms));
 }
 
+bool CanHold(const DateTime& d) { return d.year >= kFirstYear && d.year <= kLastYear; }
+
 TimePoint FromLocal(const DateTime& d) {
   std::tm tm{};
+  // Beyond the held years the conversion to nanoseconds below would overflow.
+  if (d.year < kFirstYear) return std::chrono::system_clock::from_time_t(0);
+  if (d.year > kLastYear) {
+    tm.tm_year = kLastYear - 1900;
+    tm.tm_mon = 11;
+    tm.tm_mday = 31;
+    tm.tm_hour = 23;
+    tm.tm_min = 59;
+    tm.tm_sec = 59;
+    tm.tm_isdst = -1;
+    return std::chrono::system_clock::from_time_t(std::mktime(&tm));
+  }
   tm.tm_year = d.year - 1900;
   tm.tm_mon = d.month - 1;
   tm.tm_mday = d.day;
@@ -93,18 +108,27 @@ TimePoint FromLocal(const DateTime& d) {
 DateTime LocalNow() { return ToLocal(UtcNow()); }
 DateTime UtcNowDate() { return ToUtc(UtcNow()); }
 
-void SetLocal(const DateTime& local) {
+bool SetLocal(const DateTime& local) {
+  if (!CanHold(local)) return false;
   C().driven = true;
   C().drivenNow = FromLocal(local);
+  return true;
 }
 
-void Advance(double seconds) {
+bool Advance(double seconds) {
+  if (!std::isfinite(seconds)) return false;
+  // Worked out in seconds as doubles first: converting a huge step to nanoseconds would overflow.
+  const double now = std::chrono::duration<double>(UtcNow().time_since_epoch()).count();
+  static const double first = std::chrono::duration<double>(FromLocal({kFirstYear, 1, 2}).time_since_epoch()).count();
+  static const double last = std::chrono::duration<double>(FromLocal({kLastYear, 12, 30}).time_since_epoch()).count();
+  if (!(now + seconds >= first && now + seconds <= last)) return false;
   auto d = std::chrono::duration_cast<std::chrono::system_clock::duration>(std::chrono::duration<double>(seconds));
   if (C().driven) {
     C().drivenNow += d;
   } else {
     C().offset += std::chrono::duration<double>(seconds);
   }
+  return true;
 }
 
 void UseSystemClock() { C() = ClockState{}; }

@@ -52,12 +52,23 @@ DateTime UtcNowDate();
 /// Local calendar value of a time point, and back.
 DateTime ToLocal(TimePoint t);
 DateTime ToUtc(TimePoint t);
+/// Dates outside [kFirstYear, kLastYear] are brought to the nearest end of that range.
 TimePoint FromLocal(const DateTime& local);
 
+/// The years the clock holds: its time points count nanoseconds in 64 bits (about 1678 to 2262),
+/// and the game never needs a date before the epoch.
+inline constexpr int kFirstYear = 1970;
+inline constexpr int kLastYear = 2200;
+/// True when the date lies within the years the clock holds.
+bool CanHold(const DateTime& local);
+
 /// Drives the wall clock: from now on it reads `local` and moves on with real frame time.
-void SetLocal(const DateTime& local);
+/// A date the clock cannot hold is refused (false) and changes nothing.
+bool SetLocal(const DateTime& local);
 /// Moves a driven (or the real) clock forward by seconds.
-void Advance(double seconds);
+/// A step that is not a finite number, or that would leave the years the clock holds, is
+/// refused (false) and changes nothing.
+bool Advance(double seconds);
 /// Back to the system clock.
 void UseSystemClock();
 bool IsDriven();

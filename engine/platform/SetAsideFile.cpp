@@ -49,6 +49,13 @@ std::string TimeStamp(std::time_t when) {
 
 std::string SetAsideFile(const std::string& path, std::string_view label, std::time_t when,
                          std::initializer_list<std::string_view> companionSuffixes) {
+  // A path that cannot even be looked at (a part of it is not a folder, no permission) has no
+  // free name either: say why once, instead of trying every name.
+  struct stat st;
+  if (::lstat(path.c_str(), &st) != 0) {
+    Log::Error("cannot move " + path + " aside: " + std::strerror(errno));
+    return "";
+  }
   std::vector<std::string> suffixes;
   for (std::string_view s : companionSuffixes) {
     if (PathExists(path + std::string(s))) suffixes.emplace_back(s);

@@ -32,15 +32,16 @@ void game1_turnBan::Start() {
   hitRo = turnRo = StepOf(app ? app->cakePlayNum : 1);
 }
 
-void game1_turnBan::SpawnCake(int boardSize) {
-  const int kind = engine::Random::Range(1, boardSize + 2);
-  const int cave = engine::Random::Range(1, boardSize + 2);
+void game1_turnBan::SpawnCake(int kind, int cave) {
+  App* app = App::instance();
+  const int boardSize = app ? app->cakePlayNum : 1;
   engine::GameObject* cakeTemplate = engine::Resources::LoadTemplate("cake" + std::to_string(kind));
   engine::GameObject* caveObj = engine::Find("cave" + std::to_string(cave));
   if (!cakeTemplate || !caveObj) return;
   engine::GameObject* cake = engine::Instantiate(*cakeTemplate, transform().parent());
   cake->name = "mode" + std::to_string(kind);
   cake->transform.SetPosition(caveObj->transform.position());
+  cake->SetActive(true);
   if (auto* move = cake->GetComponent<game1_cakeMove>()) {
     move->speed = kCakeSpeed;
     // The first board's two caves face each other along one axis.
@@ -57,7 +58,9 @@ void game1_turnBan::Update() {
   if (delTime >= 0 && !winShown) {
     delTime -= engine::Time::deltaTime();
     if (delTime < 0) {
-      SpawnCake(boardSize);
+      // The kind and the cave are drawn apart: any cake may come down any lane.
+      const int kind = engine::Random::Range(1, boardSize + 2);
+      SpawnCake(kind, engine::Random::Range(1, boardSize + 2));
       delTime = kCakeInterval;
     }
   }

@@ -34,10 +34,12 @@ class game1_turnBan : public engine::Component {
   /// A tap: the plate turns one sector (also what a press of the pointer does).
   void Turn() { isTurn = true; }
 
+  /// Sends a cake of `kind` from cave `cave` (what the timer does with a random kind and cave).
+  void SpawnCake(int kind, int cave);
+
   void Start() override;
   void Update() override;
 
  private:
-  void SpawnCake(int boardSize);
   float yaw_ = 0;  // the plate's yaw as this component set it, degrees
 };

@@ -7,8 +7,12 @@
 #include <string>
 #include <vector>
 
+#include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <functional>
 
 #include "Cli.h"
 #include "GameFixture.h"
@@ -175,6 +179,94 @@ TEST_F(CliRun, ReadOnlyMediaPlaysWithTheRealProgress) {
   ::chmod(media.c_str(), 0700);
   EXPECT_EQ(std::filesystem::last_write_time(media + "/settings.db"), before);
   EXPECT_FALSE(std::filesystem::exists(media + "/settings.db-wal"));
+}
+
+// Bad input on the command line or in a script stops the run with status 2 and one clear line,
+// before the data folder is touched; what it echoes is printable and short.
+TEST_F(CliRun, BadInputStopsWithOneClearLine) {
+  const std::string fresh = dir + "/fresh";
+  const std::string file = dir + "/a-file";
+  std::ofstream(file) << "x";
+  const std::string fifo = dir + "/fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string big = dir + "/big.txt";
+  {
+    std::ofstream out(big);
+    for (int i = 0; i < 70000; ++i) out << "frames 1 # a long script\n";
+  }
+  const std::string script = dir + "/s.txt";
+  struct Case {
+    const char* name;
+    std::string scriptText;  // written to s.txt and passed with --script when not empty
+    std::vector<std::string> args;
+    const char* says;
+  };
+  const std::vector<Case> cases = {
+      {"a frame count past the limit", "frames 2000000000\n", {}, "frames takes a whole number"},
+      {"a frame count past 32 bits", "frames 5000000000\n", {}, "frames takes a whole number"},
+      {"a drag count past the limit", "drag 1 1 to 9 9 frames 3000000000\n", {}, "drag … frames N takes"},
+      {"a date the clock cannot hold", "clock 9999-12-31T23:59:59\n", {}, "clock takes dates from 1970 to 2200"},
+      {"a clock step the clock cannot take", "clock +1e300\n", {}, "clock +S takes seconds"},
+      {"an endless wait", "wait 1e300\n", {}, "wait takes seconds"},
+      {"a device as the script", "", {"--script", "/dev/zero"}, "is not a regular file"},
+      {"a folder as the script", "", {"--script", dir}, "is not a regular file"},
+      {"a FIFO as the script", "", {"--script", fifo}, "is not a regular file"},
+      {"a script of megabytes", "", {"--script", big}, "is too large"},
+      {"control characters and a huge word", "jump\x1b[2J" + std::string(100000, 'w') + "\n", {}, "unknown command"},
+      {"a flag value of a megabyte", "", {"--lang", "\x1b[2J" + std::string(1 << 20, 'w')}, "bad value for --lang"},
+      {"a file as the data folder", "", {"--data-dir", file}, "is not a folder"},
+      {"a data folder inside a file", "", {"--data-dir", file + "/sub"}, "cannot be used"},
+      {"no assets", "", {"--assets", dir + "/nowhere"}, "no game assets in"},
+      {"a screenshot without a window", "", {"--screenshot", dir + "/shot.png"}, "--screenshot needs the window"},
+      {"the save view of a device", "", {"--print-store", "--data-dir", "/dev/null"}, "/dev/null is not a folder"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> args = {"--headless", "--data-dir", fresh, "--assets", DINO_ASSET_DIR};
+    if (!c.scriptText.empty()) {
+      std::ofstream(script, std::ios::trunc) << c.scriptText;
+      args.insert(args.end(), {"--script", script});
+    }
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    testing::internal::CaptureStderr();
+    const int status = RunMain(args);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(status, 2);
+    const std::string first = err.substr(0, err.find('\n'));
+    EXPECT_EQ(first.rfind("dinoworks: ", 0), 0u) << first;
+    EXPECT_NE(first.find(c.says), std::string::npos) << first;
+    EXPECT_LT(first.size(), 300u) << "the line echoes too much";
+    EXPECT_EQ(err.find('\x1b'), std::string::npos) << "a control character reached the terminal";
+    EXPECT_FALSE(std::filesystem::exists(fresh)) << "the data folder was touched";
+  }
+}
+
+// A save file that was made but never written (the game was stopped at once, or the disk was
+// full) is an empty save to the game, and so to the save view.
+TEST_F(CliRun, PrintStoreShowsAFileNeverWrittenAsEmpty) {
+  struct Case {
+    const char* name;
+    std::function<void(const std::string&)> make;
+  };
+  const Case cases[] = {
+      {"zero bytes", [](const std::string& path) { std::ofstream(path) << ""; }},
+      {"a database with no table yet",
+       [](const std::string& path) {
+         sqlite3* db = nullptr;
+         ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+         sqlite3_exec(db, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
+         sqlite3_close(db);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string where = dir + "/" + c.name;
+    std::filesystem::create_directories(where);
+    c.make(where + "/settings.db");
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(RunMain({"--print-store", "--data-dir", where}), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  }
 }
 
 TEST_F(CliRun, PrintStoreNeverChangesTheSave) {

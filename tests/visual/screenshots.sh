@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The window runner under Xvfb (Mesa's software renderer): screenshots of the loading screen and
-# the hub in both languages, each checked for the window's size and for not being blank.
+# the hub in both languages and on phone and tablet shapes, each checked for the window's size and for not being blank.
 # usage: screenshots.sh DINOWORKS PNG_CHECK OUT_DIR
 set -euo pipefail
 exe=$1 check=$2 out=$3
@@ -19,4 +19,5 @@ shoot loading_cn cn 3 540x960
 shoot hub_cn cn 240 540x960
 shoot hub_en en 240 540x960
 shoot hub_phone_en en 240 1080x2340
-echo "screenshots: 4 passed, 0 failed"
+shoot hub_tablet_en en 240 768x1024
+echo "screenshots: 5 passed, 0 failed"

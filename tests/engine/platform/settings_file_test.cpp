@@ -2,13 +2,17 @@
 // to a file the game cannot use (moved aside byte for byte, never overwritten).
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <csignal>
 #include <functional>
 #include <regex>
 
 #include "engine/platform/PlatformTestUtil.h"
+#include "core/Engine.h"
 #include "platform/SetAsideFile.h"
+#include "platform/Settings.h"
 #include "platform/SqliteSettingsStore.h"
 
 namespace {
@@ -446,6 +450,88 @@ TEST(SetAsideFileTest, PicksAFreeNameAndNeverReplaces) {
   dino_test::TempDir dir;
   EXPECT_EQ(engine::SetAsideFile(dir.File("missing.db"), "damaged", when), "");
   EXPECT_EQ(log.errors.size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// A journal that SQLite would silently throw away is kept aside, and the game says so: one left
+// without its settings file, and one that is not a journal at all next to a good file.
+TEST_F(SettingsFileTest, StrayJournalsAreMovedAsideWithAWord) {
+  struct Case {
+    const char* name;
+    bool withSave;
+    const char* label;
+  };
+  const Case cases[] = {{"a journal without its save", false, ".orphan-"}, {"garbage beside a good save", true, ".damaged-"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    dino_test::TempDir dir;
+    const std::string path = dir.File("settings.db");
+    if (c.withSave) {
+      SqliteSettingsStore store(path);
+      store.SetInt("GoldStore", 4321);
+    }
+    const std::string garbage(5000, 'g');
+    WriteBytes(path + "-wal", garbage);
+    log_.warnings.clear();
+    SqliteSettingsStore store(path);
+    EXPECT_EQ(store.Result(), c.withSave ? OpenResult::Opened : OpenResult::Created);
+    EXPECT_EQ(store.GetInt("GoldStore"), c.withSave ? 4321 : 0);
+    std::string aside;
+    for (const std::string& name : dir.Names())
+      if (name.find("settings.db-wal" + std::string(c.label)) == 0) aside = dir.File(name);
+    ASSERT_FALSE(aside.empty()) << ::testing::PrintToString(dir.Names());
+    EXPECT_EQ(ReadBytes(aside), garbage);
+    ASSERT_EQ(log_.warnings.size(), 1u);
+    EXPECT_NE(log_.warnings[0].find(aside), std::string::npos) << log_.warnings[0];
+    store.SetInt("StarStore", 2);
+    EXPECT_TRUE(store.Flush());
+  }
+}
+
+// A full disk: the failed saves are logged once, not once a frame; the player is told once; the
+// values stay and are saved when there is room again. The child's file size limit stands in
+// for the full disk.
+TEST_F(SettingsFileTest, AFullDiskIsSaidOnceAndSavedWhenThereIsRoom) {
+  const std::string path = Path();
+  { SqliteSettingsStore store(path); store.SetInt("GoldStore", 1); }
+  pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails with EFBIG instead
+    engine::Settings::Install(std::make_unique<SqliteSettingsStore>(path));
+    struct rlimit limit {};
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    struct rlimit tight = limit;
+    tight.rlim_cur = 64 * 1024;
+    if (::setrlimit(RLIMIT_FSIZE, &tight) != 0) ::_exit(10);
+    log_.errors.clear();
+    engine::Engine::Create();
+    const std::string big(100000, 'b');
+    for (int frame = 0; frame < 5; ++frame) {
+      engine::Settings::SetString("note" + std::to_string(frame), big);
+      engine::Settings::SetInt("GoldStore", 100 + frame);
+      engine::Engine::Get().Frame(1.0f / 60.0f);
+    }
+    if (log_.errors.size() != 1) ::_exit(11);
+    if (engine::Settings::TakeNotice() != engine::Settings::Notice::SaveFailed) ::_exit(12);
+    if (engine::Settings::TakeNotice() != engine::Settings::Notice::None) ::_exit(13);
+    if (engine::Settings::GetInt("GoldStore") != 104) ::_exit(14);
+    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(15);
+    engine::Engine::Get().Frame(1.0f / 60.0f);
+    if (engine::Settings::Store().HasPending()) ::_exit(16);
+    engine::Engine::Destroy();
+    engine::Settings::Shutdown();
+    SqliteSettingsStore again(path);
+    if (again.GetInt("GoldStore") != 104 || again.GetString("note4") != big) ::_exit(17);
+    ::_exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "see the exit codes in the child above";
 }
 
 }  // namespace
