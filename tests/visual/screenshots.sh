@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The window runner under Xvfb (Mesa's software renderer): screenshots of the loading screen and
-# the hub in both languages, each checked for the window's size and for not being blank.
+# the hub in both languages and on phone and tablet shapes, each checked for the window's size and for not being blank.
 # usage: screenshots.sh DINOWORKS PNG_CHECK OUT_DIR
 set -euo pipefail
 exe=$1 check=$2 out=$3
@@ -19,4 +19,21 @@ shoot loading_cn cn 3 540x960
 shoot hub_cn cn 240 540x960
 shoot hub_en en 240 540x960
 shoot hub_phone_en en 240 1080x2340
-echo "screenshots: 4 passed, 0 failed"
+shoot hub_tablet_en en 240 768x1024
+# The adventure, through its development entry: each dinosaur on the field, an attack, a burst
+# of coins. The script's checks must pass too.
+here=$(cd "$(dirname "$0")" && pwd)
+shoot_script() {  # name lang script size
+  local name=$1 lang=$2 script=$3 size=$4
+  rm -rf "$data"/*
+  xvfb-run -a -s "-screen 0 1400x2800x24" "$exe" --lang "$lang" --data-dir "$data" \
+    --window "$size" --script "$here/$script" --screenshot "$out/$name.png" > "$out/$name.log" 2>&1 || {
+      echo "window run for $name failed:"; cat "$out/$name.log"; return 1; }
+  "$check" "$out/$name.png" "${size%x*}" "${size#*x}"
+}
+shoot_script adventure_dino1_cn cn adventure_dino1.txt 540x960
+shoot_script adventure_dino3_en en adventure_dino3.txt 540x960
+shoot_script adventure_dino5_cn cn adventure_dino5.txt 540x960
+shoot_script adventure_attack_cn cn adventure_attack.txt 540x960
+shoot_script adventure_coins_en en adventure_coins.txt 540x960
+echo "screenshots: 10 passed, 0 failed"
