@@ -3,6 +3,7 @@
 // dinosaur's records, and the flying gold that credits when it lands.
 #include <gtest/gtest.h>
 
+#include "render/ParticleSystem.h"
 #include "rewards_fixture.h"
 #include "state/GameDataManager.h"
 
@@ -221,6 +222,29 @@ TEST_F(RewardRun, AnItemResultWithAnEmptyPoolBecomesTheFiveHundredGoldOffer) {
   EXPECT_FALSE(rewards().gainTool->activeSelf());
   EXPECT_TRUE(Shows(engine::Find("goldGif"), "getThing/500金币"));
   EXPECT_EQ(Store()["goldAmount"], "500");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RewardRun, TheCoinsBurstFromTheMiddleAndArriveAtTheGoldCounter) {
+  OpenHub();
+  engine::GameObject* coinsObj = rewards()._goldFly->FindChild("flyCoins");
+  ASSERT_NE(coinsObj, nullptr);
+  auto* coins = coinsObj->GetComponent<engine::ParticleSystem>();
+  const engine::Vector3 counter = engine::Find("goldBadge")->transform.position();
+  rewards().FlyGold(300);
+  Frames(2);
+  ASSERT_EQ(coins->particleCount(), 50);
+  float farthest = 0;
+  for (const engine::Particle& p : coins->particles())
+    farthest = std::max(farthest, glm::length(coins->SimulationToWorld(p.position) - counter));
+  EXPECT_GT(farthest, 200.0f) << "they start away from the counter";
+  Seconds(1.25);
+  ASSERT_GT(coins->particleCount(), 0);
+  for (const engine::Particle& p : coins->particles())
+    EXPECT_LT(glm::length(coins->SimulationToWorld(p.position) - counter), 40.0f) << "screen pixels from the counter";
 }
 
 }  // namespace
