@@ -11,6 +11,8 @@ using testrewards::RewardRun;
 
 namespace {
 
+std::string TextOfGold() { return engine::Find("GoldCout")->GetComponent<engine::Text>()->text; }
+
 struct RestoreCase {
   const char* name;
   std::vector<int> redArr, kinds, values;
@@ -102,6 +104,7 @@ TEST_F(RewardRun, AGiftPaysTheNumberInItsChildsNameAndOnlyWhenTheAdRewards) {
     a.giftChar2 = {1};
   });
   const int gold = app().GoldStore;
+  Tap("giftBox");
   Claim(0, engine::AdOutcome::Skip);
   Land();
   EXPECT_EQ(app().GoldStore, gold);
@@ -109,7 +112,12 @@ TEST_F(RewardRun, AGiftPaysTheNumberInItsChildsNameAndOnlyWhenTheAdRewards) {
   Claim(0);
   Land();
   EXPECT_EQ(app().GoldStore, gold + 100) << "the 300-gold picture pays the 100 of its name";
+  EXPECT_EQ(TextOfGold(), std::to_string(gold + 100));
   EXPECT_TRUE(Boxes().empty());
+  EXPECT_FALSE(rewards().red2->activeSelf());
+  EXPECT_TRUE(box().isPauseScroll()) << "the carousel stays still while the gift list is open";
+  Tap("closeArt");
+  EXPECT_FALSE(box().isPauseScroll());
 }
 
 struct GrantCase {
