@@ -74,9 +74,20 @@ int Depth(std::string_view text) {
   return deepest;
 }
 
+// Only the fields the game reads are kept while parsing: a catalogue padded with long texts
+// the game ignores costs no memory for them. Keys are compared without blanks, as they read
+// once the blanks are gone.
+bool KeepField(int depth, Json::parse_event_t event, Json& parsed) {
+  if (event != Json::parse_event_t::key) return true;
+  const std::string key = SeverManager::TransStr(parsed.get_ref<const std::string&>());
+  if (depth == 1) return key == "updateTime" || key == "list";
+  if (depth == 3) return key == "appid" || key == "packageName" || key == "imgURL";
+  return true;
+}
+
 Json ParseJson(const std::string& text) {
   if (Depth(text) > kMaxDepth) return Json(Json::value_t::discarded);
-  return Json::parse(text, nullptr, /*allow_exceptions=*/false);
+  return Json::parse(text, KeepField, /*allow_exceptions=*/false);
 }
 
 // The document as sent, with blanks removed from every text and key.
@@ -169,11 +180,14 @@ std::string Unescape(std::string_view text) {
   std::string out;
   out.reserve(text.size());
   for (size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c != '\\' || i + 1 >= text.size()) {
-      out += c;
-      continue;
+    // Copy the run up to the next backslash at once.
+    const size_t slash = text.find('\\', i);
+    if (slash == std::string_view::npos || slash + 1 >= text.size()) {
+      out.append(text.data() + i, text.size() - i);
+      break;
     }
+    out.append(text.data() + i, slash - i);
+    i = slash;
     const char e = text[++i];
     switch (e) {
       case 'n': out += '\n'; break;

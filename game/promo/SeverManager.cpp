@@ -54,10 +54,16 @@ void SeverManager::OnDestroy() {
 // ---- names and places ----
 
 std::string SeverManager::TransStr(std::string_view str) {
+  // Whole runs between blanks are copied at once: a catalogue can be a megabyte.
   std::string out;
   out.reserve(str.size());
-  for (char c : str)
-    if (c != '\r' && c != '\n' && c != '\t' && c != ' ') out += c;
+  size_t at = 0;
+  while (at < str.size()) {
+    const size_t blank = str.find_first_of("\r\n\t ", at);
+    const size_t end = blank == std::string_view::npos ? str.size() : blank;
+    out.append(str.data() + at, end - at);
+    at = end + 1;
+  }
   return out;
 }
 
