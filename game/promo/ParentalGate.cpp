@@ -2,6 +2,8 @@
 #include "promo/ParentalGate.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <random>
 #include <string>
 
 #include "core/Log.h"
@@ -65,15 +67,24 @@ void ParentalGate::OnDisable() {
 }
 
 void ParentalGate::NewSum() {
-  const int a = engine::Random::Range(kLowest, kHighest + 1);
-  const int b = engine::Random::Range(kLowest, kHighest + 1);
+  // The game's random source starts from the same seed every launch, so a child could learn the
+  // first sum by heart: the wall clock is mixed in. (A headless run drives the clock, so it stays
+  // the same for the same seed and script.)
+  const auto now = engine::Clock::UtcNow().time_since_epoch().count();
+  std::mt19937 rng(static_cast<uint32_t>(engine::Random::Range(0, 1 << 30)) ^ static_cast<uint32_t>(now) ^
+                   static_cast<uint32_t>(now >> 32));
+  auto range = [&rng](int lo, int hiExclusive) {
+    return lo + static_cast<int>(rng() % static_cast<uint32_t>(hiExclusive - lo));
+  };
+  const int a = range(kLowest, kHighest + 1);
+  const int b = range(kLowest, kHighest + 1);
   const int sum = a + b;
   // Two wrong answers close to the right one, all different and above zero.
   std::vector<int> wrong;
   for (int d : {-2, -1, 1, 2, 3}) wrong.push_back(sum + d);
   for (size_t i = wrong.size(); i > 1; --i)
-    std::swap(wrong[i - 1], wrong[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(i)))]);
-  right_ = engine::Random::Range(0, kAnswerCount);
+    std::swap(wrong[i - 1], wrong[static_cast<size_t>(range(0, static_cast<int>(i)))]);
+  right_ = range(0, kAnswerCount);
   for (int i = 0, w = 0; i < kAnswerCount; ++i) answers_[static_cast<size_t>(i)] = i == right_ ? sum : wrong[static_cast<size_t>(w++)];
   if (question) question->text = std::to_string(a) + " + " + std::to_string(b) + " = ?";
   for (size_t i = 0; i < answerTexts.size() && i < answers_.size(); ++i)

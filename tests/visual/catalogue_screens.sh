@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The more-games row and the grown-ups' gate in the window under Xvfb, in both languages, with
-# the sample catalogue served on a loopback port: the settings menu with the row of pictures,
-# the gate's hold step and its sum step. Each screenshot is checked for the window's size and
+# the sample catalogue served on a loopback port: the gate's hold step over the settings menu
+# with its row of pictures (checked to be there), and the gate's sum step. Each screenshot is checked for the window's size and
 # for not being blank, and each script checks what is on the screen.
 # usage: catalogue_screens.sh DINOWORKS PNG_CHECK CATALOGUE_SERVER SAMPLE_DIR OUT_DIR
 set -euo pipefail
@@ -15,7 +15,7 @@ for _ in $(seq 1 100); do grep -q "^catalogue server" "$work/server.log" && brea
 url=$(sed -n 's/^catalogue server: \(http[^ ]*\).*/\1/p' "$work/server.log")
 [ -n "$url" ] || { echo "the catalogue server did not start:"; cat "$work/server.log"; exit 1; }
 
-cat > "$work/row.txt" <<'SCRIPT'
+cat > "$work/hold.txt" <<'SCRIPT'
 wait 2
 wait network
 tap menuBtn
@@ -23,12 +23,6 @@ frames 20
 expect active moreGames == true
 expect active moreGame0 == true
 expect active moreGame2 == true
-SCRIPT
-cat > "$work/hold.txt" <<'SCRIPT'
-wait 2
-wait network
-tap menuBtn
-frames 20
 tap moreGame1
 frames 20
 expect active gateHold == true
@@ -56,8 +50,7 @@ shoot() {  # name lang script
   "$check" "$out/$name.png" 540 960
 }
 for lang in cn en; do
-  shoot "more_games_$lang" $lang "$work/row.txt"
   shoot "gate_hold_$lang" $lang "$work/hold.txt"
   shoot "gate_sum_$lang" $lang "$work/sum.txt"
 done
-echo "catalogue screenshots: 6 passed, 0 failed"
+echo "catalogue screenshots: 4 passed, 0 failed"
