@@ -64,3 +64,21 @@ TEST_F(AdventureRun, TheWaitShowsOnTheHubAndAVideoEndsIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every hub and workshop starts the wait's countdown; a second start replaces the first rather
+// than running beside it at double speed.
+TEST_F(AdventureRun, TheWaitCountsOnceWhenStartedTwice) {
+  Start();
+  Seconds(3);
+  app().dinoChance = 0;
+  app().dinoTotalTime = 100;
+  app().StartCoroutine(app().dinoTime());
+  Seconds(0.5);
+  app().StartCoroutine(app().dinoTime());
+  Seconds(3.0);
+  EXPECT_EQ(app().dinoTotalTime, 97);
+}
+
+}  // namespace
