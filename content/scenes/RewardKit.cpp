@@ -427,7 +427,6 @@ void RegisterRewardTemplates() {
 }
 
 OpenBox* BuildGoldBan(engine::GameObject* goldBan, const GoldBanOptions& o) {
-  RegisterRewardTemplates();
   auto* box = goldBan->AddComponent<OpenBox>();
   box->pauseModel = o.pauseModel;
   box->hidePriceTag = o.hidePriceTag;
