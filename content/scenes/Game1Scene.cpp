@@ -194,8 +194,6 @@ class CakeCounter : public engine::Component {
 void BuildGame1(engine::Scene& scene) {
   scene.skybox = engine::Resources::Load<engine::Material>("sky1");
   scene.ambientLight = Color(0.58f, 0.58f, 0.64f, 1.0f);
-  for (int k = 1; k <= 5; ++k)
-    engine::Resources::RegisterTemplate("cake" + std::to_string(k), [k](engine::GameObject& root) { BuildCake(root, k); });
 
   engine::GameObject* camObj = engine::CreateObject("Main Camera");
   camObj->tag = "MainCamera";
@@ -251,6 +249,10 @@ void BuildGame1(engine::Scene& scene) {
 
 }  // namespace
 
-void RegisterGame1Scene() { engine::SceneManager::RegisterScene("Game1", "Scenes/Game1", {BuildGame1}); }
+void RegisterGame1Scene() {
+  engine::SceneManager::RegisterScene("Game1", "Scenes/Game1", {BuildGame1});
+  for (int k = 1; k <= 5; ++k)
+    engine::Resources::RegisterTemplate("cake" + std::to_string(k), [k](engine::GameObject& root) { BuildCake(root, k); });
+}
 
 }  // namespace content

@@ -154,9 +154,6 @@ class LevelLabel : public engine::Component {
 void BuildGame3(engine::Scene& scene) {
   scene.skybox = engine::Resources::Load<engine::Material>("sky1");
   scene.ambientLight = Color(0.6f, 0.6f, 0.66f, 1.0f);
-  for (int level = 1; level <= maze::kLevelCount; ++level)
-    engine::Resources::RegisterTemplate("Map/map" + std::to_string(level),
-                                        [level](engine::GameObject& root) { BuildMaze(root, level); });
 
   engine::GameObject* camObj = engine::CreateObject("Main Camera");
   camObj->tag = "MainCamera";
@@ -202,6 +199,12 @@ void BuildGame3(engine::Scene& scene) {
 
 }  // namespace
 
-void RegisterGame3Scene() { engine::SceneManager::RegisterScene("Game3", "Scenes/Game3", {BuildGame3}); }
+void RegisterGame3Scene() {
+  engine::SceneManager::RegisterScene("Game3", "Scenes/Game3", {BuildGame3});
+  // Each maze is made on its first load in a run and kept for the next games.
+  for (int level = 1; level <= maze::kLevelCount; ++level)
+    engine::Resources::RegisterTemplate("Map/map" + std::to_string(level),
+                                        [level](engine::GameObject& root) { BuildMaze(root, level); });
+}
 
 }  // namespace content
