@@ -99,8 +99,8 @@ void BuildMaze(engine::GameObject& root, int level) {
   engine::Transform* t = &root.transform;
   auto tileA = minikit::Paint("tileLight", Color(1.0f, 0.97f, 0.9f));
   auto tileB = minikit::Paint("tileWarm", Color(0.96f, 0.9f, 0.8f));
-  auto wall = minikit::Paint("mazeWall", Color(0.3f, 0.62f, 0.95f), 0.4f);
-  auto base = minikit::Paint("mazeBase", Color(0.2f, 0.42f, 0.75f));
+  auto wall = minikit::Paint("mazeWall", Color(0.22f, 0.45f, 0.9f), 0.4f);
+  auto base = minikit::Paint("mazeBase", Color(0.14f, 0.24f, 0.5f));
   RedTile();
 
   minikit::Part(t, "base", Mesh::Primitive(PrimitiveType::Box), {0.0f, kTileTop - 0.45f, 0.0f},
