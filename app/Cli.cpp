@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "Boot.h"
+#include "DevEntry.h"
 #include "Printable.h"
 #include "SceneJump.h"
 #include "Script.h"
@@ -104,7 +105,10 @@ int Run(const Options& o) {
   boot.options = o;
   if (!StartEngine(boot)) return 2;
   BootGame();
-  if (!o.scene.empty()) {
+  if (o.scene == "Adventure") {
+    // The adventure is opened through its development launcher, which gives it a dinosaur.
+    OpenAdventureWhenHubIsUp(o.dino);
+  } else if (!o.scene.empty()) {
     std::string error;
     if (!JumpOnceHubIsUp(o.scene, error)) {
       std::fprintf(stderr, "dinoworks: --scene: %s\n", error.c_str());

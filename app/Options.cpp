@@ -120,6 +120,10 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
       if (!need(value && (std::strcmp(value, "cn") == 0 || std::strcmp(value, "en") == 0))) return false;
       o.lang = value;
       ++i;
+    } else if (flag == "--dino") {
+      if (!need(ParseInt(value, 1, 5, n))) return false;
+      o.dino = static_cast<int>(n);
+      ++i;
     } else if (flag == "--window") {
       if (!need(ParseSize(value, o.windowWidth, o.windowHeight))) return false;
       ++i;
@@ -161,7 +165,8 @@ const char* UsageText() {
          "                         GPU after each) and draw counts as CSV; summary in the log\n"
          "  --safe-area X,Y,W,H    simulate a notch: the safe area in pixels\n"
          "  --catalogue-url URL    more-games catalogue server, an http(s) address ending\n"
-         "                         in /app/ (\"\" for none; default: the build's setting)\n";
+         "                         in /app/ (\"\" for none; default: the build's setting)\n"
+         "  --dino N               with --scene Adventure: play dinosaur N (1 ... 5, default 1)\n";
 }
 
 const char* VersionText() { return "dinoworks 0.1.0"; }

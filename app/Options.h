@@ -26,6 +26,7 @@ struct Options {
   bool fullscreen = false;
   bool hasSafeArea = false;
   float safeArea[4] = {0, 0, 0, 0};  ///< x, y, width, height in pixels from the bottom-left
+  int dino = 1;           ///< with --scene Adventure: the dinosaur played, 1 … 5
 };
 
 /// Parses argv into options. On a bad flag or value returns false with `error` set.

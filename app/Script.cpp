@@ -190,7 +190,8 @@ void Script::Fail(const Command& c, const std::string& message) {
   ++failures_;
   std::string line;
   for (auto& w : c.words) line += (line.empty() ? "" : " ") + w;
-  std::fprintf(stdout, "FAIL %s:%d: %s: %s\n", source_.c_str(), c.line, line.c_str(), message.c_str());
+  std::fprintf(stdout, "FAIL %s:%d: %s: %s\n", Printable(source_).c_str(), c.line, Printable(line, 200).c_str(),
+               Printable(message, 200).c_str());
   std::fflush(stdout);
 }
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "DevEntry.h"
 #include "RewardScript.h"
 #include "SceneJump.h"
 #include "minigames/MazeAutoPlay.h"
@@ -12,6 +13,7 @@
 #include "audio/AppPause.h"
 #include "audio/AudioListener.h"
 #include "audio/AudioRecorder.h"
+#include "core/Input.h"
 #include "core/Engine.h"
 #include "core/Scene.h"
 #include "core/Time.h"
@@ -117,6 +119,53 @@ void AddScriptQueries(Script& script) {
     std::string error;
     if (args.size() != 1) return "dialog confirm|cancel";
     return engine::PlatformScript::AnswerDialog(args[0], &error) ? "" : error;
+  });
+  // The development entry: "adventure N [SECONDS]" opens the adventure for dinosaur N.
+  script.AddAction("adventure", [](const std::vector<std::string>& args) -> std::string {
+    if (args.empty() || args.size() > 2) return "adventure N [SECONDS]";
+    int dino = 0, seconds = 300;
+    try {
+      dino = std::stoi(args[0]);
+      if (args.size() == 2) seconds = std::stoi(args[1]);
+    } catch (...) {
+      return "adventure N [SECONDS]: numbers expected";
+    }
+    std::string error;
+    return OpenAdventureNow(dino, seconds, error) ? "" : error;
+  });
+  // Keys held over many frames: "hold J" ... "release J".
+  auto keyAction = [](bool down) {
+    return [down](const std::vector<std::string>& args) -> std::string {
+      if (args.size() != 1) return down ? "hold KEY" : "release KEY";
+      engine::KeyCode key = engine::KeyFromName(args[0]);
+      if (key == engine::KeyCode::None) return "unknown key " + args[0];
+      engine::Input::QueueKey(key, down);
+      return "";
+    };
+  };
+  script.AddAction("hold", keyAction(true));
+  script.AddAction("release", keyAction(false));
+  // Fingers held over many frames, several at once: "finger ID down X Y", "finger ID move X Y",
+  // "finger ID up X Y" (screen pixels from the bottom-left).
+  script.AddAction("finger", [](const std::vector<std::string>& args) -> std::string {
+    if (args.size() != 4) return "finger ID down|move|up X Y";
+    int id = 0;
+    float x = 0, y = 0;
+    try {
+      id = std::stoi(args[0]);
+      x = std::stof(args[2]);
+      y = std::stof(args[3]);
+    } catch (...) {
+      return "finger ID down|move|up X Y: numbers expected";
+    }
+    engine::TouchPhase phase;
+    if (args[1] == "down") phase = engine::TouchPhase::Began;
+    else if (args[1] == "move") phase = engine::TouchPhase::Moved;
+    else if (args[1] == "up") phase = engine::TouchPhase::Ended;
+    else return "finger ID down|move|up X Y";
+    engine::Input::SetTouchSupported(true);
+    engine::Input::QueueTouch(id, phase, engine::Vector2(x, y));
+    return "";
   });
   script.AddAction("go", [](const std::vector<std::string>& args) -> std::string {
     if (args.size() != 1) return "go SCENE";

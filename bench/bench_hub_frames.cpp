@@ -2,6 +2,7 @@
 // machines), side by side in one run with a floor: the same visible triangles baked into one mesh
 // and drawn in one draw call with a plain lit shader, no sky, shadow or interface. Three kinds of
 // frame take turns in blocks, so a change in the machine's load hits them alike:
+//   clear   a cleared window presented (what any frame costs here);
 //   floor   the one-draw floor;
 //   rest    the hub with nobody touching it (the middle dinosaur sways);
 //   scroll  the hub while the carousel is dragged and coasts.
@@ -19,6 +20,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -104,15 +106,31 @@ struct Floor {
       SubMesh sm = m.GetSubMesh(item.subMesh);
       const glm::mat3 nm = glm::transpose(glm::inverse(glm::mat3(item.model)));
       const uint32_t base = static_cast<uint32_t>(verts.size() / 6);
+      const bool mirrored = glm::determinant(glm::mat3(item.model)) < 0;
       for (size_t v = 0; v < m.positions.size(); ++v) {
         Vector3 p = Vector3(item.model * Vector4(m.positions[v], 1.0f));
         Vector3 n = glm::normalize(nm * m.normals[v]);
         verts.insert(verts.end(), {p.x, p.y, p.z, n.x, n.y, n.z});
       }
-      for (int i = 0; i < sm.indexCount; ++i) idx.push_back(base + m.indices[static_cast<size_t>(sm.firstIndex + i)]);
+      for (int i = 0; i + 2 < sm.indexCount; i += 3) {
+        const uint32_t* t = &m.indices[static_cast<size_t>(sm.firstIndex + i)];
+        idx.insert(idx.end(), {base + t[0], base + (mirrored ? t[2] : t[1]), base + (mirrored ? t[1] : t[2])});
+      }
     };
     for (const DrawItem& item : list.opaque) add(item);
     for (const DrawItem& item : list.transparent) add(item);
+    // Where the triangles are: by the kind of mesh the renderers hold.
+    std::map<std::string, std::pair<int, int>> byMesh;  // name: renderers, triangles
+    CameraDrawList plain;
+    BuildDrawList(*cam, plain);
+    for (const DrawItem& item : plain.opaque) {
+      auto& e = byMesh[item.mesh->name + " (" + std::to_string(item.mesh->triangleCount()) + ")"];
+      ++e.first;
+      e.second += item.mesh->GetSubMesh(item.subMesh).indexCount / 3;
+    }
+    std::printf("visible triangles by mesh (renderers, triangles):");
+    for (const auto& [name, e] : byMesh) std::printf("  %s %d %d", name.c_str(), e.first, e.second);
+    std::printf("\n");
     indexCount = static_cast<GLsizei>(idx.size());
     viewProj = cam->projectionMatrix() * cam->viewMatrix();
     if (Light* l = Light::MainDirectional()) lightDir = glm::normalize(l->direction());
@@ -136,7 +154,7 @@ struct Floor {
     glBindVertexArray(0);
   }
 
-  void Draw() const {
+  void Draw(bool triangles = true) const {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, width, height);
     glDisable(GL_SCISSOR_TEST);
@@ -144,14 +162,17 @@ struct Floor {
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     glDepthFunc(GL_LEQUAL);
-    glDisable(GL_CULL_FACE);
+    // Back faces culled, as the game draws them.
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);
     glClearColor(0.6f, 0.8f, 1.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glUseProgram(program);
     glUniformMatrix4fv(glGetUniformLocation(program, "uViewProj"), 1, GL_FALSE, &viewProj[0][0]);
     glUniform3f(glGetUniformLocation(program, "uLightDir"), lightDir.x, lightDir.y, lightDir.z);
     glBindVertexArray(vao);
-    glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr);
+    if (triangles) glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr);
     glBindVertexArray(0);
   }
 };
@@ -254,7 +275,7 @@ int main(int argc, char** argv) {
 
   Floor floor;
   floor.Capture(w, h);
-  Series floorS{"floor", {}, {}}, restS{"rest", {}, {}}, scrollS{"scroll", {}, {}};
+  Series clearS{"clear", {}, {}}, floorS{"floor", {}, {}}, restS{"rest", {}, {}}, scrollS{"scroll", {}, {}};
   floorS.stats.drawCalls = 1;
   floorS.stats.triangles = floor.indexCount / 3;
   int scrollFrame = 0;
@@ -274,19 +295,22 @@ int main(int argc, char** argv) {
   Series scratch{"", {}, {}};
   for (int i = 0; i < 20; ++i) hubFrame(scratch, false);
   for (int r = 0; r < rounds; ++r) {
-    for (int i = 0; i < blockFrames; ++i) {
-      const WallClock::time_point t0 = WallClock::now();
-      window->PumpEvents();
-      floor.Draw();
-      window->Present();
-      glFinish();
-      floorS.times.Add(Ms(t0, WallClock::now()));
-    }
+    // The floor's own floor: a cleared window presented, no triangles.
+    for (bool triangles : {false, true})
+      for (int i = 0; i < blockFrames; ++i) {
+        const WallClock::time_point t0 = WallClock::now();
+        window->PumpEvents();
+        floor.Draw(triangles);
+        window->Present();
+        glFinish();
+        (triangles ? floorS : clearS).times.Add(Ms(t0, WallClock::now()));
+      }
     for (int i = 0; i < blockFrames; ++i) hubFrame(restS, false);
     for (int i = 0; i < blockFrames; ++i) hubFrame(scrollS, true);
     // Back to rest: let the carousel settle before the next rest block.
     for (int i = 0; i < 90; ++i) hubFrame(scratch, false);
   }
+  PrintRow(clearS, floorS.times.median(), floorS.times.p99());
   PrintRow(floorS, floorS.times.median(), floorS.times.p99());
   PrintRow(restS, floorS.times.median(), floorS.times.p99());
   PrintRow(scrollS, floorS.times.median(), floorS.times.p99());

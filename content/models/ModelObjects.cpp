@@ -148,27 +148,6 @@ std::shared_ptr<engine::Mesh> MeshFor(const Primitive& prim) {
   return Mesh::Primitive(PrimitiveType::Box);
 }
 
-// One primitive as a child object of `owner`, painted `plate` where the table says Plate.
-void AddPrimitive(const Primitive& prim, engine::Transform* owner, const std::shared_ptr<engine::Material>& plate) {
-  engine::GameObject* g = engine::CreateObject("prim", owner);
-  g->transform.localPosition = prim.position;
-  g->transform.localRotation = engine::EulerToQuat(prim.eulerDeg);
-  g->transform.localScale = prim.shape == Shape::Capsule ? glm::vec3(prim.scale.x, prim.scale.x, prim.scale.z) : prim.scale;
-  g->AddComponent<engine::MeshFilter>(MeshFor(prim));
-  auto* r = g->AddComponent<engine::MeshRenderer>();
-  std::shared_ptr<engine::Material> m;
-  switch (prim.paint) {
-    case Paint::Plate: m = plate; break;
-    case Paint::Joint: m = JointMaterial(); break;
-    case Paint::Bolt: m = BoltMaterial(); break;
-    case Paint::Eye: m = EyeMaterial(); break;
-    case Paint::Fixed: m = FixedMaterial(prim.colour); break;
-  }
-  r->SetSharedMaterial(m);
-  // Small glowing and see-through bits throw no useful shadow.
-  if (prim.paint == Paint::Eye) r->castShadows = false;
-}
-
 engine::GameObject* AddGroup(const std::string& name, glm::vec3 position, glm::vec3 eulerDeg, engine::Transform* parent) {
   engine::GameObject* g = engine::CreateObject(name, parent);
   g->transform.localPosition = position;
@@ -177,6 +156,30 @@ engine::GameObject* AddGroup(const std::string& name, glm::vec3 position, glm::v
 }
 
 }  // namespace
+
+std::shared_ptr<engine::Material> PrimitiveMaterial(const Primitive& prim, const std::shared_ptr<engine::Material>& plate) {
+  switch (prim.paint) {
+    case Paint::Plate: return plate;
+    case Paint::Joint: return JointMaterial();
+    case Paint::Bolt: return BoltMaterial();
+    case Paint::Eye: return EyeMaterial();
+    case Paint::Fixed: return FixedMaterial(prim.colour);
+  }
+  return plate;
+}
+
+engine::MeshRenderer* AddPrimitive(const Primitive& prim, engine::Transform* owner, const std::shared_ptr<engine::Material>& plate) {
+  engine::GameObject* g = engine::CreateObject(prim.paint == Paint::Plate ? "plate" : "prim", owner);
+  g->transform.localPosition = prim.position;
+  g->transform.localRotation = engine::EulerToQuat(prim.eulerDeg);
+  g->transform.localScale = prim.shape == Shape::Capsule ? glm::vec3(prim.scale.x, prim.scale.x, prim.scale.z) : prim.scale;
+  g->AddComponent<engine::MeshFilter>(MeshFor(prim));
+  auto* r = g->AddComponent<engine::MeshRenderer>();
+  r->SetSharedMaterial(PrimitiveMaterial(prim, plate));
+  // Small glowing bits throw no useful shadow.
+  if (prim.paint == Paint::Eye) r->castShadows = false;
+  return r;
+}
 
 void RegisterModelMaterials() { RegisteredStore(); }
 

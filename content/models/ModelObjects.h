@@ -10,10 +10,13 @@
 namespace engine {
 class GameObject;
 class Material;
+class MeshRenderer;
 class Transform;
 }  // namespace engine
 
 namespace models {
+
+struct Primitive;
 
 /// Puts every palette material (solid, ghost, weapon paints and stand tops) into the resource
 /// cache under its name, so Resources::Load<Material>("恐龙红色") finds it. Once per engine; the
@@ -29,6 +32,14 @@ std::shared_ptr<engine::Material> PaletteMaterial(std::string_view name);
 std::shared_ptr<engine::Material> JointMaterial();
 std::shared_ptr<engine::Material> BoltMaterial();
 std::shared_ptr<engine::Material> EyeMaterial();
+
+/// The material a primitive wears when the plates wear `plate` (joints, bolts, eyes and fixed
+/// colours keep their own).
+std::shared_ptr<engine::Material> PrimitiveMaterial(const Primitive& prim, const std::shared_ptr<engine::Material>& plate);
+
+/// One primitive as a child object of `owner` ("plate" for a painted plate, "prim" otherwise)
+/// with its mesh and renderer; returns the renderer.
+engine::MeshRenderer* AddPrimitive(const Primitive& prim, engine::Transform* owner, const std::shared_ptr<engine::Material>& plate);
 
 /// Dinosaur `dino`'s own sky (the picture "Skies/sky" + dino drawn over the whole view); the
 /// first dinosaur's for a number outside 1 … 5.

@@ -28,6 +28,7 @@
 #include "render/Material.h"
 #include "render/Renderer.h"
 #include "render/Sprite.h"
+#include "scenes/HubLayout.h"
 #include "scenes/MoreGamesPanel.h"
 #include "scenes/RewardKit.h"
 #include "scenes/Scenes.h"
@@ -48,8 +49,6 @@ using engine::Vector2;
 using engine::Vector3;
 
 constexpr int kDinoCount = 5;
-// Half the width the camera shows, world units (ChoiceGame sets the same from the screen).
-constexpr float kHalfWorldWidth = 12.0f;
 constexpr float kCameraZ = -30.0f;
 // The dinosaurs are shown this tall, stand included, at the far scale (1.3 × on the focus line).
 constexpr float kModelHeight = 7.4f;
@@ -57,9 +56,8 @@ constexpr float kModelHeight = 7.4f;
 constexpr float kModelYaw = 28.0f;
 constexpr float kFlyerYaw = 12.0f;
 constexpr float kModelPitch = -16.0f;
-// Design pixels per world unit at the design size (1920 / (24 × 16 / 9)).
-constexpr float kPixelsPerUnit = 45.0f;
-constexpr float kEntryInterval = 13.0f;
+// Canvas units per world unit on the width-matched canvases (1080 / 24).
+constexpr float kPixelsPerUnit = kCanvasUnitsPerWorldUnit;
 
 // Sorting orders: entry overlays under the counters, panels over everything.
 constexpr int kEntryCanvasOrder = 5;
@@ -97,6 +95,30 @@ class ModelSway : public engine::Component {
  private:
   float phase_ = 0;
   float weight_ = 0;
+};
+
+// The carousel puts the dinosaur it opens on at the centre of the screen; where the layout has
+// moved the focus line away from the centre, this brings that dinosaur onto the line before the
+// first frame is drawn, so the hub opens at rest on it (and the carousel's glide, which looks for
+// the entry nearest the line, can never settle on its neighbour instead).
+class CarouselArrival : public engine::Component {
+ public:
+  void Start() override {
+    auto* slider = GetComponent<SliderBox>();
+    if (!slider) return;
+    for (auto& icon : slider->m_sliderBoxIcons) {
+      if (!icon || icon->id() != SliderBox::focusIconID) continue;
+      const float d = slider->FocusPoint().y - icon->y();
+      engine::Vector3 p = transform().position();
+      p.y += d;
+      transform().SetPosition(p);
+      if (d > 0)
+        slider->RecycleUp();
+      else
+        slider->RecycleDown();
+      return;
+    }
+  }
 };
 
 const char* DinoName(int dino) {
@@ -252,7 +274,7 @@ void BuildEntry(engine::Scene& scene, int dino) {
   auto* slider = box->GetComponent<SliderBox>();
 
   engine::GameObject* entry = engine::CreateObject("dino" + std::to_string(dino), &box->transform);
-  entry->transform.localPosition = {0.0f, -kEntryInterval * static_cast<float>(id), 0.0f};
+  entry->transform.localPosition = {0.0f, -slider->m_iconInterval * static_cast<float>(id), 0.0f};
   auto* icon = entry->AddComponent<SliderBoxIcon>();
   icon->m_id = id;
   icon->m_camera = camObj->GetComponent<engine::Camera>();
@@ -271,24 +293,24 @@ void BuildEntry(engine::Scene& scene, int dino) {
   // shows 24 units across), so the buttons stay under the stand on tall phones too.
   canvas->GetComponent<engine::CanvasScaler>()->matchWidthOrHeight = 0.0f;
   engine::GameObject* overlay = engine::CreateObject("lockIcons" + std::to_string(id), &canvas->transform);
-  kit::Place(overlay, {0.5f, 0.5f}, {0.0f, 0.0f}, {1080.0f, kEntryInterval * kPixelsPerUnit});
+  kit::Place(overlay, {0.5f, 0.5f}, {0.0f, 0.0f}, {1080.0f, slider->m_iconInterval * kPixelsPerUnit});
   overlay->AddComponent<engine::CanvasGroup>()->alpha = 0.0f;
   auto* group = overlay->AddComponent<LockIconGroup>();
   group->m_sliderBoxIcon = icon;
   icon->m_lockIconGroup = overlay;
 
-  const float underStand = -kModelHeight * 0.5f * 1.3f * kPixelsPerUnit - 40.0f;
-  const float overHead = kModelHeight * 0.5f * 1.3f * kPixelsPerUnit + 70.0f;
+  const float underStand = -kGoOffset;
+  const float overHead = kNameOffset;
   Label(&overlay->transform, "name" + std::to_string(id), DinoName(dino), 70, kit::kWhite, {0.0f, overHead}, {700, 110}, true);
 
   engine::Ref<ChoiceGame> ref(controller);
   engine::Ref<LockIconGroup> groupRef(group);
   engine::Button* go = kit::MakeButton(&overlay->transform, "goto" + std::to_string(id), English() ? "En/goBtnEn" : "UI/btnGo",
-                                       {0.5f, 0.5f}, {0.0f, underStand}, {400, 160}, [ref, groupRef] {
+                                       {0.5f, 0.5f}, {0.0f, underStand}, {400, 2 * kGoHalfHeight}, [ref, groupRef] {
                                          if (ref && groupRef) ref->OnClickSliderBoxGotoLevel(groupRef);
                                        });
   engine::Button* lock = kit::MakeButton(&overlay->transform, "lock" + std::to_string(id), "UI/lock" + std::to_string(id),
-                                         {0.5f, 0.5f}, {0.0f, underStand}, {400, 160}, [ref, groupRef] {
+                                         {0.5f, 0.5f}, {0.0f, underStand}, {400, 2 * kGoHalfHeight}, [ref, groupRef] {
                                            if (ref && groupRef) ref->OnClickSliderBoxLockIcon(groupRef);
                                          });
   group->m_buttonGotoLevel = &go->gameObject();
@@ -306,6 +328,9 @@ void BuildEntry5(engine::Scene& s) { BuildEntry(s, 5); }
 void BuildHud(engine::Scene& scene) {
   ChoiceGame* controller = Controller(scene);
   engine::GameObject* canvas = kit::MakeCanvas("HubCanvas", kHudCanvasOrder);
+  // Matching the width, as the entries' overlays do: the counters' band is the same number of
+  // world units on every shape, and the carousel's layout keeps the models out of it.
+  canvas->GetComponent<engine::CanvasScaler>()->matchWidthOrHeight = 0.0f;
   // Kept clear of notches and rounded corners.
   engine::GameObject* safe = kit::MakeGroup(&canvas->transform, "SafeArea");
   safe->AddComponent<UIPanelFitSafeArea>();
@@ -370,20 +395,114 @@ engine::GameObject* BuildNotGold(engine::Transform* root, ChoiceGame* controller
   return panel;
 }
 
-engine::GameObject* BuildMystery(engine::Transform* root, ChoiceGame* controller) {
+// The mystery box at full size, canvas units around its centre: the close button on top, the
+// "no thanks" words at the bottom, the close button's right edge the widest point.
+constexpr float kMysteryLow = -490.0f, kMysteryHigh = 595.0f, kMysteryHalfWidth = 335.0f;
+// Kept between the box and any other control, and from the screen's sides, in canvas units.
+constexpr float kMysteryMargin = 24.0f;
+
+// Where the mystery box stands: in the room the layout leaves above (or below) the focused
+// dinosaur's go button, and narrowed to keep off every other control that reaches into that room
+// (the reward buttons down the side), scaled down where the room is smaller than the box. So a
+// tap meant for go, the lock or a reward button never lands on claim or "no thanks". It is placed
+// each time it is shown, when every control of the hub has its place on the screen; its canvas
+// matches the width, so a canvas unit is the same on every shape.
+class MysteryPlacement : public engine::Component {
+ public:
+  float roomTop = 0, roomBottom = 0;  ///< canvas units from the screen's centre
+
+  void OnEnable() override {
+    const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
+    const float s = w / 1080.0f;  // screen pixels per canvas unit
+    const float bandTop = h * 0.5f + roomTop * s, bandBottom = h * 0.5f + roomBottom * s;
+    float halfWidth = 540.0f - kMysteryMargin;
+    for (engine::Button* b : engine::FindObjectsOfType<engine::Button>()) {
+      if (IsMine(b->gameObject()) || !Visible(b->gameObject())) continue;
+      auto* rt = b->GetComponent<engine::RectTransform>();
+      if (!rt) continue;
+      rt->ForceUpdate();
+      const engine::Rect r = rt->ScreenRect();
+      if (r.y > bandTop || r.y + r.height < bandBottom) continue;
+      // The box stays centred: a control on either side narrows it on both.
+      const float nearEdge = r.x + r.width * 0.5f > w * 0.5f ? r.x - w * 0.5f : w * 0.5f - (r.x + r.width);
+      halfWidth = std::min(halfWidth, nearEdge / s - kMysteryMargin);
+    }
+    const float k = std::clamp(std::min((roomTop - roomBottom) / (kMysteryHigh - kMysteryLow), halfWidth / kMysteryHalfWidth),
+                               0.3f, 1.0f);
+    const float centre = (roomTop + roomBottom) * 0.5f - (kMysteryHigh + kMysteryLow) * 0.5f * k;
+    auto place = [&](const char* name, float x, float y, float width, float height) {
+      if (engine::GameObject* g = gameObject().FindChild(name)) kit::Place(g, {0.5f, 0.5f}, {x * k, centre + y * k}, {width * k, height * k});
+    };
+    place("myImage", 0, 200, 640, 660);
+    place("myButton", 0, -250, 440, 174);
+    place("noNeedBtn", 0, -430, 420, 120);
+    place("closeMystery", 260, 520, 150, 150);
+    if (engine::GameObject* words = gameObject().FindChild("noNeedBtn/noNeedText")) {
+      kit::Place(words, {0.5f, 0.5f}, {0, 0}, {420 * k, 110 * k});
+      words->GetComponent<engine::Text>()->fontSize = static_cast<int>(std::lround(54 * k));
+    }
+  }
+
+ private:
+  bool IsMine(engine::GameObject& g) const {
+    for (engine::Transform* t = &g.transform; t; t = t->parent())
+      if (&t->gameObject() == &gameObject()) return true;
+    return false;
+  }
+  // A control the player can see: no transparency group above it is fully clear.
+  static bool Visible(engine::GameObject& g) {
+    for (engine::Transform* t = &g.transform; t; t = t->parent())
+      if (auto* group = t->gameObject().GetComponent<engine::CanvasGroup>(); group && group->alpha <= 0) return false;
+    return true;
+  }
+};
+
+engine::GameObject* BuildMystery(engine::Transform* root, ChoiceGame* controller, const HubLayout& layout) {
   engine::GameObject* panel = kit::MakeGroup(root, "mystery");
   Backdrop(&panel->transform);
   engine::Transform* p = &panel->transform;
+  // Full size here; MysteryPlacement fits the box to its room when it is shown.
   kit::MakeImage(p, "myImage", "UI/gift", {0.5f, 0.5f}, {0, 200}, {640, 660});
   ControllerButton(p, "myButton", "UI/claim", {0.5f, 0.5f}, {0, -250}, {440, 174}, controller, &ChoiceGame::mySteryBox);
   engine::Button* no = ControllerButton(p, "noNeedBtn", "", {0.5f, 0.5f}, {0, -430}, {420, 120}, controller,
                                         &ChoiceGame::closeMySteryBox);
   no->GetComponent<engine::Image>()->color = engine::Color(1, 1, 1, 0);  // a text button: the words are the target
   Label(&no->transform(), "noNeedText", "不用了", 54, kit::kWhite, {0, 0}, {420, 110}, true);
-  ControllerButton(p, "closeMystery", "UI/btnClose", {0.5f, 0.5f}, {330, 520}, {150, 150}, controller,
+  ControllerButton(p, "closeMystery", "UI/btnClose", {0.5f, 0.5f}, {260, 520}, {150, 150}, controller,
                    &ChoiceGame::closeMySteryBox);
+  auto* placement = panel->AddComponent<MysteryPlacement>();
+  placement->roomTop = layout.mysteryTop * kPixelsPerUnit;
+  placement->roomBottom = layout.mysteryBottom * kPixelsPerUnit;
   panel->SetActive(false);
   return panel;
+}
+
+// Fits the carousel to the screen's shape with the models' real extents: the focus line and the
+// interval, and the entries placed at that interval.
+HubLayout FitCarousel(SliderBox& slider) {
+  HubShape shape;
+  shape.width = static_cast<float>(engine::Screen::width());
+  shape.height = static_cast<float>(engine::Screen::height());
+  const engine::Rect safe = engine::Screen::safeArea();
+  shape.topInset = std::max(0.0f, shape.height - (safe.y + safe.height));
+  shape.bottomInset = std::max(0.0f, safe.y);
+  float lo = 0, hi = 0;
+  for (auto& icon : slider.m_sliderBoxIcons) {
+    if (!icon || !icon->m_minPoint || !icon->m_maxPoint) continue;
+    lo = std::min(lo, icon->m_minPoint->localPosition.y);
+    hi = std::max(hi, icon->m_maxPoint->localPosition.y);
+  }
+  if (hi > lo) {
+    shape.modelLow = lo;
+    shape.modelHigh = hi;
+  }
+  const HubLayout layout = FitHub(shape);
+  slider.m_focusY = layout.focusY;
+  slider.m_iconInterval = layout.interval;
+  for (size_t i = 0; i < slider.m_sliderBoxIcons.size(); ++i)
+    if (SliderBoxIcon* icon = slider.m_sliderBoxIcons[i])
+      icon->transform().localPosition = {0.0f, -layout.interval * static_cast<float>(i), 0.0f};
+  return layout;
 }
 
 void BuildPanels(engine::Scene& scene) {
@@ -395,7 +514,6 @@ void BuildPanels(engine::Scene& scene) {
   safe->AddComponent<UIPanelFitSafeArea>();
   controller->obj = BuildMenu(&safe->transform, controller);
   controller->notGoldBan = BuildNotGold(&safe->transform, controller);
-  controller->_mystery = BuildMystery(&safe->transform, controller);
   // Our other games, in the menu where a parent finds them, behind the grown-ups' gate.
   BuildMoreGames(&controller->obj->transform, &safe->transform);
 
@@ -404,6 +522,13 @@ void BuildPanels(engine::Scene& scene) {
   slider->m_sliderBoxIcons.clear();
   for (auto& child : box->children())
     if (auto* icon = child->GetComponent<SliderBoxIcon>()) slider->m_sliderBoxIcons.emplace_back(icon);
+  const HubLayout layout = FitCarousel(*slider);
+  // Added after the carousel, so it starts after the carousel has jumped to its dinosaur.
+  box->AddComponent<CarouselArrival>();
+
+  engine::GameObject* mysteryCanvas = kit::MakeCanvas("MysteryCanvas", kPanelCanvasOrder);
+  mysteryCanvas->GetComponent<engine::CanvasScaler>()->matchWidthOrHeight = 0.0f;
+  controller->_mystery = BuildMystery(&mysteryCanvas->transform, controller, layout);
 }
 
 // ---- stage 9: the reward row and panels on "goldBan" ----

@@ -124,6 +124,7 @@ void BuildMoreGames(engine::Transform* menu, engine::Transform* panelRoot) {
     kit::MakeImage(&b->transform(), "frame", "UI/gameFrame", {0.5f, 0.5f}, {0, 0}, {kButtonSize + 10, kButtonSize + 10})
         ->raycastTarget = false;
     manager->moreGamesList.emplace_back(&b->gameObject());
+    b->gameObject().SetActive(false);  // until its picture is there
   }
   manager->row = row;
   row->SetActive(false);

@@ -10,6 +10,7 @@ void RegisterScenes() {
   engine::SceneManager::RegisterScene("Loading", "Scenes/Loading", {BuildLoadingScene});
   RegisterHubScene();
   RegisterWorkshopScenes();
+  RegisterAdventureScene();
   RegisterGame1Scene();
   RegisterGame3Scene();
 }

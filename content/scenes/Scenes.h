@@ -16,6 +16,8 @@ void BuildBootScene(engine::Scene& scene);
 void BuildLoadingScene(engine::Scene& scene);
 void RegisterHubScene();
 void RegisterWorkshopScenes();
+/// The adventure "AdventureScene/Adventure" (name "Adventure").
+void RegisterAdventureScene();
 void RegisterGame1Scene();
 void RegisterGame3Scene();
 

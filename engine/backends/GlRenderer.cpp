@@ -37,6 +37,8 @@ constexpr float kDefaultShadowStrength = 0.55f;
 // Depth bias of the shadow pass (polygon offset factor and units).
 constexpr float kShadowSlopeBias = 2.0f;
 constexpr float kShadowConstantBias = 4.0f;
+// The smallest shadow map made for a fitted caster, texels a side.
+constexpr int kMinShadowMapSize = 256;
 // The glow is drawn as rings of growing width and fading strength (fractions of the width and
 // of the glow's alpha).
 constexpr float kGlowRingWidth[3] = {0.45f, 0.75f, 1.0f};
@@ -97,8 +99,9 @@ struct FrameLight {
 struct MeshUniforms {
   GLint model, viewProj, lightViewProj, normalMatrix, uvScaleOffset, texture, shadowMap, color, emission, lightDir,
       lightColor, ambient, cameraPos, smoothness, metallic, lit, receiveShadows, shadowStrength, shadowTexel,
-      shadowSoft, alphaTest, alphaCutoff, premultiply, shadowNormalOffset;
+      shadowSoft, alphaTest, alphaCutoff, premultiply, shadowNormalOffset, hasTexture;
   void Find(gl::Program& p) {
+    hasTexture = p.Uniform("uHasTexture");
     model = p.Uniform("uModel");
     viewProj = p.Uniform("uViewProj");
     lightViewProj = p.Uniform("uLightViewProj");
@@ -139,8 +142,31 @@ struct GlRenderer::Impl {
   // resolveFbo, which holds the last frame for screenshots and is copied to the window.
   GLuint frameFbo = 0, frameColor = 0, frameDepth = 0;
   GLuint resolveFbo = 0, resolveColor = 0;
-  int frameWidth = 0, frameHeight = 0, frameSamples = 0;
+  int frameWidth = 0, frameHeight = 0, frameSamples = -1;
   bool haveFrame = false;
+  // Drawing straight into the window this frame (no multisampling): no offscreen frame, no
+  // copies. Needs a window with depth and stencil.
+  bool direct = false;
+  bool windowDepthStencil = false;
+  // Keep a copy of each frame for ReadLastFrame after it has been presented.
+  bool keepFrameCopy = false;
+  // The framebuffer this frame is drawn into.
+  GLuint Target() const { return direct ? 0 : frameFbo; }
+  // The sky, drawn once into its own picture and copied while nothing about it changes.
+  GLuint skyFbo = 0, skyColor = 0;
+  struct SkyKey {
+    const Material* material = nullptr;
+    const Texture* texture = nullptr;
+    int textureVersion = -1;
+    int width = 0, height = 0;
+    float values[22] = {};
+    bool operator==(const SkyKey& o) const {
+      return material == o.material && texture == o.texture && textureVersion == o.textureVersion && width == o.width &&
+             height == o.height && std::equal(std::begin(values), std::end(values), std::begin(o.values));
+    }
+  };
+  SkyKey skyKey;
+  bool skyValid = false;
   // Mesa's software rasterisers shade every sample on the CPU: multisampling and soft shadows
   // there cost more than a whole frame's budget, so they draw without them.
   bool softwareRasteriser = false;
@@ -185,6 +211,8 @@ struct GlRenderer::Impl {
   bool Init(std::string* error);
   void Shutdown();
   void EnsureFrame(int w, int h, int samples);
+  void ReleaseFrame();
+  void DrawSkyPicture(const Camera& cam, const Material* sky, const Rect& px);
   void EnsureShadowMap(int size);
   void RenderFrame(int w, int h);
   void RenderCamera(Camera& cam, const FrameLight& light, const Material* sky, Vector3 ambient);
@@ -217,7 +245,15 @@ bool GlRenderer::Impl::Init(std::string* error) {
     if (error) *error = "OpenGL 3.3 or OpenGL ES 3.0 is needed, got " + context.versionText;
     return false;
   }
-  if (!meshProgram.Build(context, gl::shaders::kMeshVertex, gl::shaders::kMeshFragment, "mesh", error)) return false;
+  // Lit per pixel on a GPU; per vertex on a software rasteriser, where a pixel's shading is
+  // paid on the CPU and the triangles are a few pixels each.
+  if (softwareRasteriser) {
+    if (!meshProgram.Build(context, gl::shaders::kMeshVertexLitVertex, gl::shaders::kMeshVertexLitFragment, "mesh",
+                           error))
+      return false;
+  } else if (!meshProgram.Build(context, gl::shaders::kMeshVertex, gl::shaders::kMeshFragment, "mesh", error)) {
+    return false;
+  }
   if (!shadowProgram.Build(context, gl::shaders::kShadowVertex, gl::shaders::kShadowFragment, "shadow", error))
     return false;
   if (!skyProgram.Build(context, gl::shaders::kSkyVertex, gl::shaders::kSkyFragment, "sky", error)) return false;
@@ -239,6 +275,15 @@ bool GlRenderer::Impl::Init(std::string* error) {
   glEnableVertexAttribArray(3);
   glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(4 * sizeof(float)));
   glBindVertexArray(0);
+  {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    GLint depthBits = 0, stencilBits = 0;
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, &depthBits);
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_STENCIL, GL_FRAMEBUFFER_ATTACHMENT_STENCIL_SIZE, &stencilBits);
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    windowDepthStencil = depthBits >= 16 && stencilBits >= 8;
+  }
   // A sampler for shadows must always see a depth texture, even before the first shadow.
   EnsureShadowMap(16);
   std::string overlayError;
@@ -249,11 +294,9 @@ bool GlRenderer::Impl::Init(std::string* error) {
 
 void GlRenderer::Impl::Shutdown() {
   if (overlayReady) overlay.Shutdown();
-  if (frameFbo) glDeleteFramebuffers(1, &frameFbo);
-  if (frameColor) glDeleteRenderbuffers(1, &frameColor);
-  if (frameDepth) glDeleteRenderbuffers(1, &frameDepth);
-  if (resolveFbo) glDeleteFramebuffers(1, &resolveFbo);
-  if (resolveColor) glDeleteRenderbuffers(1, &resolveColor);
+  ReleaseFrame();
+  if (skyFbo) glDeleteFramebuffers(1, &skyFbo);
+  if (skyColor) glDeleteRenderbuffers(1, &skyColor);
   if (shadowFbo) glDeleteFramebuffers(1, &shadowFbo);
   if (shadowTexture) glDeleteTextures(1, &shadowTexture);
   if (emptyVao) glDeleteVertexArrays(1, &emptyVao);
@@ -262,32 +305,51 @@ void GlRenderer::Impl::Shutdown() {
   if (uiIbo) glDeleteBuffers(1, &uiIbo);
 }
 
+void GlRenderer::Impl::ReleaseFrame() {
+  if (frameFbo) glDeleteFramebuffers(1, &frameFbo);
+  if (frameColor) glDeleteRenderbuffers(1, &frameColor);
+  if (frameDepth) glDeleteRenderbuffers(1, &frameDepth);
+  if (resolveFbo) glDeleteFramebuffers(1, &resolveFbo);
+  if (resolveColor) glDeleteRenderbuffers(1, &resolveColor);
+  frameFbo = frameColor = frameDepth = resolveFbo = resolveColor = 0;
+}
+
 void GlRenderer::Impl::EnsureFrame(int w, int h, int samples) {
   GLint maxSamples = 0;
   glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
   samples = std::min(samples, static_cast<int>(maxSamples));
   if (samples < 2 || softwareRasteriser) samples = 0;
-  if (frameFbo && w == frameWidth && h == frameHeight && samples == frameSamples) return;
-  if (!frameFbo) {
+  // Without multisampling nothing needs an offscreen frame: drawing goes straight into the
+  // window (a copy is kept only when asked for).
+  const bool wantDirect = samples == 0 && windowDepthStencil;
+  const bool needFrame = !wantDirect, needResolve = !wantDirect || keepFrameCopy;
+  if (w == frameWidth && h == frameHeight && samples == frameSamples && (frameFbo != 0) == needFrame &&
+      (resolveFbo != 0) == needResolve && direct == wantDirect)
+    return;
+  ReleaseFrame();
+  direct = wantDirect;
+  if (needFrame) {
     glGenFramebuffers(1, &frameFbo);
     glGenRenderbuffers(1, &frameColor);
     glGenRenderbuffers(1, &frameDepth);
+    glBindRenderbuffer(GL_RENDERBUFFER, frameColor);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, w, h);
+    glBindRenderbuffer(GL_RENDERBUFFER, frameDepth);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, w, h);
+    glBindFramebuffer(GL_FRAMEBUFFER, frameFbo);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, frameColor);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, frameDepth);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) Log::Error("offscreen frame is incomplete");
+  }
+  if (needResolve) {
     glGenFramebuffers(1, &resolveFbo);
     glGenRenderbuffers(1, &resolveColor);
+    glBindRenderbuffer(GL_RENDERBUFFER, resolveColor);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
+    glBindFramebuffer(GL_FRAMEBUFFER, resolveFbo);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, resolveColor);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) Log::Error("resolved frame is incomplete");
   }
-  glBindRenderbuffer(GL_RENDERBUFFER, frameColor);
-  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, w, h);
-  glBindRenderbuffer(GL_RENDERBUFFER, frameDepth);
-  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, w, h);
-  glBindFramebuffer(GL_FRAMEBUFFER, frameFbo);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, frameColor);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, frameDepth);
-  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) Log::Error("offscreen frame is incomplete");
-  glBindRenderbuffer(GL_RENDERBUFFER, resolveColor);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
-  glBindFramebuffer(GL_FRAMEBUFFER, resolveFbo);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, resolveColor);
-  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) Log::Error("resolved frame is incomplete");
   frameWidth = w;
   frameHeight = h;
   frameSamples = samples;
@@ -334,7 +396,7 @@ void GlRenderer::Impl::RenderFrame(int w, int h) {
   h = std::max(1, h);
   std::optional<PassScope> clearScope(std::in_place, *this, RenderPass::Clear);
   EnsureFrame(w, h, Quality::current().antiAliasing);
-  glBindFramebuffer(GL_FRAMEBUFFER, frameFbo);
+  glBindFramebuffer(GL_FRAMEBUFFER, Target());
   glViewport(0, 0, w, h);
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_STENCIL_TEST);
@@ -381,7 +443,7 @@ void GlRenderer::Impl::RenderFrame(int w, int h) {
     ++stats.cameras;
   }
 
-  glBindFramebuffer(GL_FRAMEBUFFER, frameFbo);
+  glBindFramebuffer(GL_FRAMEBUFFER, Target());
   glViewport(0, 0, w, h);
   glDisable(GL_SCISSOR_TEST);
   {
@@ -390,19 +452,32 @@ void GlRenderer::Impl::RenderFrame(int w, int h) {
     if (overlayReady && !overlayLines.empty()) overlay.Draw(overlayLines, w, h);
   }
 
-  // Resolve the samples, then copy the finished frame to the window.
+  // Resolve the samples, then copy the finished frame to the window; or, drawn straight into the
+  // window, keep a copy only when asked to.
   {
-  PassScope copyScope(*this, RenderPass::Copy);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, frameFbo);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFbo);
-  glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, resolveFbo);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    PassScope copyScope(*this, RenderPass::Copy);
+    if (!direct) {
+      glBindFramebuffer(GL_READ_FRAMEBUFFER, frameFbo);
+      glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFbo);
+      glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+      glBindFramebuffer(GL_READ_FRAMEBUFFER, resolveFbo);
+      glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+      glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    } else if (resolveFbo) {
+      glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+      glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFbo);
+      glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
   }
   haveFrame = true;
   cache.Collect();
+  stats.textureBytes = cache.textureBytes();
+  stats.meshBytes = cache.meshBytes();
+  stats.textures = cache.textureCount();
+  const size_t px = static_cast<size_t>(w) * static_cast<size_t>(h);
+  stats.bufferBytes = static_cast<size_t>(shadowSize) * shadowSize * 4 + (skyValid ? px * 4 : 0) +
+                      (frameFbo ? px * 8 * static_cast<size_t>(std::max(1, frameSamples)) : 0) + (resolveFbo ? px * 4 : 0);
   if (profiling) profile.totalMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frameStart).count();
 }
 
@@ -424,7 +499,7 @@ void GlRenderer::Impl::RenderCamera(Camera& cam, const FrameLight& light, const 
     shadowsOn = light.shadows && !list.shadowCasters.empty() && RenderShadowMap(cam, light, lightViewProj);
   }
 
-  glBindFramebuffer(GL_FRAMEBUFFER, frameFbo);
+  glBindFramebuffer(GL_FRAMEBUFFER, Target());
   glViewport(x, y, w, h);
   glEnable(GL_SCISSOR_TEST);
   glScissor(x, y, w, h);
@@ -491,6 +566,54 @@ void GlRenderer::Impl::DrawSky(const Camera& cam, const Material* sky, const Rec
     glClear(GL_COLOR_BUFFER_BIT);
     return;
   }
+  const int x = static_cast<int>(std::lround(px.x)), y = static_cast<int>(std::lround(px.y));
+  const int w = static_cast<int>(std::lround(px.width)), h = static_cast<int>(std::lround(px.height));
+  // Everything the sky's picture depends on.
+  SkyKey key;
+  key.material = sky;
+  key.texture = sky->mainTexture.get();
+  key.textureVersion = sky->mainTexture ? sky->mainTexture->version : -1;
+  key.width = w;
+  key.height = h;
+  const Color cs[] = {sky->color, sky->skyTop, sky->skyHorizon, sky->skySunColor};
+  int k = 0;
+  for (const Color& c : cs)
+    for (float v : {c.r, c.g, c.b, c.a}) key.values[k++] = v;
+  key.values[k++] = sky->skyExponent;
+  key.values[k++] = sky->skySunPosition.x;
+  key.values[k++] = sky->skySunPosition.y;
+  key.values[k++] = sky->skySunRadius;
+  key.values[k++] = sky->isSky ? 1.0f : 0.0f;
+  key.values[k++] = sky->mainTexture && !sky->mainTexture->isEmpty ? 1.0f : 0.0f;
+  const GLuint target = Target();
+  if (!skyValid || !(key == skyKey)) {
+    if (!skyFbo) {
+      glGenFramebuffers(1, &skyFbo);
+      glGenRenderbuffers(1, &skyColor);
+    }
+    if (!skyValid || key.width != skyKey.width || key.height != skyKey.height) {
+      glBindRenderbuffer(GL_RENDERBUFFER, skyColor);
+      glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
+      glBindFramebuffer(GL_FRAMEBUFFER, skyFbo);
+      glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, skyColor);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, skyFbo);
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, w, h);
+    DrawSkyPicture(cam, sky, px);
+    glEnable(GL_SCISSOR_TEST);
+    skyKey = key;
+    skyValid = true;
+  }
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, skyFbo);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
+  glBlitFramebuffer(0, 0, w, h, x, y, x + w, y + h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, target);
+  glViewport(x, y, w, h);
+  ++stats.drawCalls;
+}
+
+void GlRenderer::Impl::DrawSkyPicture(const Camera&, const Material* sky, const Rect& px) {
   glDisable(GL_DEPTH_TEST);
   glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
@@ -531,13 +654,11 @@ void GlRenderer::Impl::DrawSky(const Camera& cam, const Material* sky, const Rec
   glBindVertexArray(emptyVao);
   glDrawArrays(GL_TRIANGLES, 0, 3);
   glBindVertexArray(0);
-  ++stats.drawCalls;
   glDepthMask(GL_TRUE);
 }
 
 bool GlRenderer::Impl::RenderShadowMap(const Camera& cam, const FrameLight& light, Matrix4& lightViewProj) {
   const QualityLevel& q = Quality::current();
-  EnsureShadowMap(q.shadowMapSize);
   // Light space: looking along the light.
   Matrix4 lightView = glm::mat4_cast(glm::conjugate(LookRotation(light.direction, Vector3(0, 1, 0))));
   auto toLight = [&](Vector3 p) { return Vector3(lightView * Vector4(p, 1.0f)); };
@@ -558,7 +679,10 @@ bool GlRenderer::Impl::RenderShadowMap(const Camera& cam, const FrameLight& ligh
   for (const engine::DrawItem& item : list.transparent) receivers.Encapsulate(item.worldBounds.Transformed(lightView));
   for (const engine::DrawItem& item : list.shadowCasters) casters.Encapsulate(item.worldBounds.Transformed(lightView));
   if (receivers.isEmpty() || casters.isEmpty()) return false;
-  Vector3 mn = glm::max(slice.min(), receivers.min()), mx = glm::min(slice.max(), receivers.max());
+  // Seen along the light, a shadow falls where its caster is: outside the casters' box nothing
+  // is shadowed, so the map covers only that box (within the view's slice and the receivers).
+  Vector3 mn = glm::max(glm::max(slice.min(), receivers.min()), casters.min());
+  Vector3 mx = glm::min(glm::min(slice.max(), receivers.max()), casters.max());
   if (mn.x >= mx.x || mn.y >= mx.y) return false;
   float zNear = std::min(casters.min().z, receivers.min().z) - 1.0f;
   float zFar = std::max(receivers.max().z, casters.max().z) + 1.0f;
@@ -567,7 +691,17 @@ bool GlRenderer::Impl::RenderShadowMap(const Camera& cam, const FrameLight& ligh
   float pad = std::max(mx.x - mn.x, mx.y - mn.y) * 0.02f + 0.05f;
   mn -= Vector3(pad, pad, 0);
   mx += Vector3(pad, pad, 0);
-  float texel = std::max(mx.x - mn.x, mx.y - mn.y) / static_cast<float>(shadowSize);
+  // As many texels as the covered box has pixels on screen (twice that where filtered soft
+  // shadows can use them), in whole powers of two so the size rarely changes; the quality level
+  // sets the most.
+  Bounds casterWorld = Bounds::Empty();
+  for (const engine::DrawItem& item : list.shadowCasters) casterWorld.Encapsulate(item.worldBounds);
+  const float extent = std::max(mx.x - mn.x, mx.y - mn.y);
+  const float wanted = extent * cam.PixelsPerUnitAt(casterWorld.center) * (light.softShadows ? 2.0f : 1.0f);
+  int size = kMinShadowMapSize;
+  while (size < q.shadowMapSize && static_cast<float>(size) < wanted) size *= 2;
+  EnsureShadowMap(std::min(size, std::max(q.shadowMapSize, kMinShadowMapSize)));
+  float texel = extent / static_cast<float>(shadowSize);
   mn.x = std::floor(mn.x / texel) * texel;
   mn.y = std::floor(mn.y / texel) * texel;
   mx.x = std::ceil(mx.x / texel) * texel;
@@ -654,7 +788,9 @@ void GlRenderer::Impl::DrawMesh(const engine::DrawItem& item, const Matrix4& vie
   SetUniform(mu.alphaTest, s.alphaTest ? 1 : 0);
   SetUniform(mu.alphaCutoff, s.alphaCutoff);
   SetUniform(mu.premultiply, s.premultiply ? 1 : 0);
-  glBindTexture(GL_TEXTURE_2D, cache.Texture(m.mainTexture));
+  const bool textured = m.mainTexture && !m.mainTexture->isEmpty;
+  SetUniform(mu.hasTexture, textured ? 1 : 0);
+  glBindTexture(GL_TEXTURE_2D, textured ? cache.Texture(m.mainTexture) : cache.white());
 
   glBindVertexArray(g->vao);
   const int drawn = DrawRanges(item);
@@ -817,6 +953,8 @@ void GlRenderer::Finish() { glFinish(); }
 
 void GlRenderer::SetProfiling(bool on) { impl_->profiling = on; }
 
+void GlRenderer::SetKeepFrameCopy(bool on) { impl_->keepFrameCopy = on; }
+
 const FrameProfile& GlRenderer::profile() const { return impl_->profile; }
 
 const char* RenderPassName(RenderPass pass) {
@@ -841,7 +979,10 @@ bool GlRenderer::ReadLastFrame(int& width, int& height, std::vector<uint8_t>& rg
   width = impl_->frameWidth;
   height = impl_->frameHeight;
   std::vector<uint8_t> bottomUp(static_cast<size_t>(width) * height * 4);
+  // Drawn straight into the window with no copy kept: the window's back buffer, which holds the
+  // frame until it is presented.
   glBindFramebuffer(GL_READ_FRAMEBUFFER, impl_->resolveFbo);
+  if (!impl_->resolveFbo) glReadBuffer(GL_BACK);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
   glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);

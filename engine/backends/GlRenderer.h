@@ -1,8 +1,10 @@
 // Draws the current engine's frame with OpenGL: every enabled camera in depth order (clear, the
 // active scene's sky, opaque then transparent renderers, the main light with ambient light and
 // shadows within the shadow distance, the outline glow of highlighters), then the user
-// interface's draw list and the debug overlay lines (Dear ImGui). The frame is drawn into an
-// offscreen image and copied to the window, so the last frame can be saved at any time.
+// interface's draw list and the debug overlay lines (Dear ImGui). Without multisampling the frame
+// is drawn straight into the window; with it, into an offscreen image that is resolved and copied
+// to the window. The sky is drawn once into a picture of its own and copied while it stays the
+// same.
 // Needs a current GL 3.3 core or ES 3.0 context (see backends/Window.h); no GL types here.
 #pragma once
 #include <array>
@@ -30,6 +32,12 @@ struct RenderStats {
   /// Draws of the meshes in the cameras' views (opaque and transparent).
   int meshDrawCalls = 0;
   int uiDrawCalls = 0;
+  /// GPU copies held: textures (with mipmaps), meshes, and the frame's own buffers (offscreen
+  /// frame, sky picture, shadow map), in bytes.
+  size_t textureBytes = 0;
+  size_t meshBytes = 0;
+  size_t bufferBytes = 0;
+  int textures = 0;
 };
 
 /// The steps of a frame, in the order they are drawn.
@@ -74,6 +82,10 @@ class GlRenderer {
   /// Lines for the debug overlay of the next frames.
   void SetOverlayLines(std::vector<OverlayText> lines);
 
+  /// Keeps a copy of every frame so that ReadLastFrame works after the frame has been presented
+  /// (costs a copy a frame where the frame is drawn straight into the window). Without it, read
+  /// the frame before presenting it.
+  void SetKeepFrameCopy(bool on);
   /// The last frame as RGBA pixels, row 0 = top; false before the first frame.
   bool ReadLastFrame(int& width, int& height, std::vector<uint8_t>& rgba);
   /// Writes the last frame as a PNG file.

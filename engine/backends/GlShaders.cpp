@@ -37,6 +37,7 @@ in vec3 vNormal;
 in vec2 vUv;
 in vec4 vShadowPos;
 uniform sampler2D uTexture;
+uniform int uHasTexture;
 uniform sampler2DShadow uShadowMap;
 uniform vec4 uColor;
 uniform vec3 uEmission;
@@ -71,7 +72,7 @@ float ShadowAt(vec3 p) {
 }
 
 void main() {
-  vec4 albedo = texture(uTexture, vUv) * uColor;
+  vec4 albedo = uHasTexture == 1 ? texture(uTexture, vUv) * uColor : uColor;
   if (uAlphaTest == 1 && albedo.a < uAlphaCutoff) discard;
   vec3 color = albedo.rgb;
   if (uLit == 1) {
@@ -94,6 +95,86 @@ void main() {
     vec3 specColor = mix(vec3(1.0), albedo.rgb, uMetallic);
     vec3 diffuse = albedo.rgb * (1.0 - 0.5 * uMetallic);
     color = diffuse * (ambient + uLightColor * ndl * shadow) + specColor * uLightColor * spec * shadow;
+  }
+  color += uEmission;
+  float a = albedo.a;
+  if (uPremultiply == 1) color *= a;
+  fragColor = vec4(color, a);
+}
+)";
+
+const char* const kMeshVertexLitVertex = R"(
+in vec3 aPos;
+in vec3 aNormal;
+in vec2 aUv;
+uniform mat4 uModel;
+uniform mat4 uViewProj;
+uniform mat4 uLightViewProj;
+uniform mat3 uNormalMatrix;
+uniform vec4 uUvScaleOffset;
+uniform float uShadowNormalOffset;
+uniform vec4 uColor;
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform vec3 uCameraPos;
+uniform float uSmoothness;
+uniform float uMetallic;
+out vec2 vUv;
+out vec4 vShadowPos;
+out vec3 vAmbient;   // ambient light
+out vec3 vDirect;    // the main light, before shadow
+out vec3 vSpecular;  // highlight, before shadow
+void main() {
+  vec4 world = uModel * vec4(aPos, 1.0);
+  vec3 n = uNormalMatrix * aNormal;
+  n = length(n) > 0.0 ? normalize(n) : vec3(0.0, 1.0, 0.0);
+  vUv = aUv * uUvScaleOffset.xy + uUvScaleOffset.zw;
+  vShadowPos = uLightViewProj * vec4(world.xyz + n * uShadowNormalOffset, 1.0);
+  vec3 l = -normalize(uLightDir);
+  float ndl = max(dot(n, l), 0.0);
+  vAmbient = uAmbient * (0.8 + 0.2 * n.y);
+  vDirect = uLightColor * ndl;
+  vec3 v = normalize(uCameraPos - world.xyz);
+  vec3 h = normalize(l + v);
+  float power = exp2(10.0 * uSmoothness + 1.0);
+  float spec = pow(max(dot(n, h), 0.0), power) * (0.04 + 0.4 * uSmoothness * uSmoothness) * ndl;
+  vSpecular = mix(vec3(1.0), uColor.rgb, uMetallic) * uLightColor * spec;
+  gl_Position = uViewProj * world;
+}
+)";
+
+const char* const kMeshVertexLitFragment = R"(
+in vec2 vUv;
+in vec4 vShadowPos;
+in vec3 vAmbient;
+in vec3 vDirect;
+in vec3 vSpecular;
+uniform sampler2D uTexture;
+uniform int uHasTexture;
+uniform sampler2DShadow uShadowMap;
+uniform vec4 uColor;
+uniform vec3 uEmission;
+uniform float uMetallic;
+uniform int uLit;
+uniform int uReceiveShadows;
+uniform float uShadowStrength;
+uniform int uAlphaTest;
+uniform float uAlphaCutoff;
+uniform int uPremultiply;
+out vec4 fragColor;
+void main() {
+  vec4 albedo = uHasTexture == 1 ? texture(uTexture, vUv) * uColor : uColor;
+  if (uAlphaTest == 1 && albedo.a < uAlphaCutoff) discard;
+  vec3 color = albedo.rgb;
+  if (uLit == 1) {
+    float shadow = 1.0;
+    if (uReceiveShadows == 1 && vDirect.r + vDirect.g + vDirect.b > 0.0) {
+      vec3 p = vShadowPos.xyz / vShadowPos.w * 0.5 + 0.5;
+      if (p.x > 0.0 && p.x < 1.0 && p.y > 0.0 && p.y < 1.0 && p.z < 1.0)
+        shadow = mix(1.0, texture(uShadowMap, p), uShadowStrength);
+    }
+    color = albedo.rgb * (1.0 - 0.5 * uMetallic) * (vAmbient + vDirect * shadow) + vSpecular * shadow;
   }
   color += uEmission;
   float a = albedo.a;

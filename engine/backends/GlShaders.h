@@ -6,6 +6,11 @@ namespace engine::gl::shaders {
 /// Lit (or unlit) meshes with a picture, the main light, ambient light, shadows, emission.
 extern const char* const kMeshVertex;
 extern const char* const kMeshFragment;
+/// The same look lit at the vertices, with only the picture and the shadow looked up per pixel:
+/// for software rasterisers, where triangles are a few pixels and every pixel's shading is paid
+/// on the CPU (about three times cheaper a pixel).
+extern const char* const kMeshVertexLitVertex;
+extern const char* const kMeshVertexLitFragment;
 /// Depth only, from the light, for the shadow map.
 extern const char* const kShadowVertex;
 extern const char* const kShadowFragment;

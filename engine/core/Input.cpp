@@ -73,6 +73,9 @@ struct State {
   std::array<bool, kKeys> held{}, down{}, up{};
   std::array<bool, 3> mouseHeld{}, mouseDown{}, mouseUp{};
   Vector2 mouse{0.0f}, mouseDelta{0.0f};
+  // What the "Mouse X" and "Mouse Y" axes read: the mouse's movement, or on a touch screen the
+  // first finger's when the mouse did not move.
+  Vector2 pointerDelta{0.0f};
   float scroll = 0;
   std::vector<Touch> touches;
   bool touchSupported = false;
@@ -131,8 +134,8 @@ bool backKeyUp() { return GetKeyUp(KeyCode::Escape); }
 float GetAxisRaw(std::string_view name) {
   if (name == "Horizontal") return RawAxis(KeyCode::LeftArrow, KeyCode::A, KeyCode::RightArrow, KeyCode::D);
   if (name == "Vertical") return RawAxis(KeyCode::DownArrow, KeyCode::S, KeyCode::UpArrow, KeyCode::W);
-  if (name == "Mouse X") return S().mouseDelta.x * kMouseAxisScale;
-  if (name == "Mouse Y") return S().mouseDelta.y * kMouseAxisScale;
+  if (name == "Mouse X") return S().pointerDelta.x * kMouseAxisScale;
+  if (name == "Mouse Y") return S().pointerDelta.y * kMouseAxisScale;
   if (name == "Mouse ScrollWheel") return S().scroll * kMouseAxisScale;
   return 0;
 }
@@ -212,6 +215,8 @@ void BeginFrame(float dt) {
   }
   s.queue.clear();
   s.mouseDelta = s.mouse - mouseBefore;
+  s.pointerDelta = s.mouseDelta;
+  if (s.pointerDelta == Vector2(0.0f) && !s.touches.empty()) s.pointerDelta = s.touches.front().deltaPosition;
   s.horizontal = Smooth(s.horizontal, GetAxisRaw("Horizontal"), dt);
   s.vertical = Smooth(s.vertical, GetAxisRaw("Vertical"), dt);
 }

@@ -55,7 +55,8 @@ bool GetKeyUp(KeyCode key);
 bool backKeyUp();
 
 /// "Horizontal" and "Vertical" (arrows and WASD, smoothed toward -1 … 1), "Mouse X" and
-/// "Mouse Y" (mouse movement this frame, scaled 0.1 per pixel), "Mouse ScrollWheel".
+/// "Mouse Y" (mouse movement this frame, scaled 0.1 per pixel; on a touch screen the first
+/// finger's movement when the mouse did not move), "Mouse ScrollWheel" (wheel × 0.1).
 float GetAxis(std::string_view name);
 /// The same without smoothing (-1, 0 or 1 for the key axes).
 float GetAxisRaw(std::string_view name);

@@ -231,6 +231,12 @@ void Animator::Advance(float seconds) {
   ApplyPose();
 }
 
+void Animator::OnDisable() {
+  // Hiding the object rewinds it: entered again on the next update, from the default state. A
+  // disabled animator on a shown object only stands still.
+  if (!keepStateOnDisable && enabled()) current_ = -1;
+}
+
 void Animator::Update() { Advance(unscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime()); }
 
 }  // namespace engine

@@ -80,6 +80,11 @@ class Animator : public Component {
   float speed = 1;
   /// Advance with unscaled time (keeps running while the game's time scale is 0).
   bool unscaledTime = false;
+  /// Keep the state and its time while the object is hidden. Off by default: an animator whose
+  /// object is shown again starts over from its default state at time 0, so a star or a coin
+  /// flight that is shown once per level plays from its beginning every time. (Disabling the
+  /// animator itself only pauses it.)
+  bool keepStateOnDisable = false;
 
   // ---- set-up ----
   /// Adds a state (the first one added is the default state, entered on the first update).
@@ -120,6 +125,7 @@ class Animator : public Component {
   void Advance(float seconds);
 
   void Update() override;
+  void OnDisable() override;
 
  private:
   void Enter(int index, float normalizedTime);

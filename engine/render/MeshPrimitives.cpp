@@ -164,6 +164,72 @@ static std::shared_ptr<Mesh> MakeRoundedBox(float radius, int segments) {
   return Finish(m, "RoundedBox");
 }
 
+// A box with its edges and corners cut at 45 degrees: a flat square on each face, a strip on
+// each edge and a triangle on each corner (44 triangles). Every vertex keeps its face's normal,
+// so the cuts shade like a rounding: the stand-in for a small rounded box.
+static std::shared_ptr<Mesh> MakeChamferBox(float radius) {
+  radius = std::clamp(radius, 0.01f, 0.5f);
+  const float a = 0.5f - radius;
+  auto m = std::make_shared<Mesh>();
+  Builder b(*m);
+  // The face's corner points: the flat square's corners, on the face plane.
+  auto corner = [&](const FaceFrame& f, float sr, float su) { return f.normal * 0.5f + f.right * (sr * a) + f.up * (su * a); };
+  std::array<std::array<uint32_t, 4>, 6> faceVerts{};
+  for (int fi = 0; fi < 6; ++fi) {
+    FaceFrame f = Face(fi);
+    const float signs[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+    for (int k = 0; k < 4; ++k) {
+      Vector3 p = corner(f, signs[k][0], signs[k][1]);
+      faceVerts[static_cast<size_t>(fi)][static_cast<size_t>(k)] =
+          b.Vertex(p, f.normal, Vector2(signs[k][0] * a + 0.5f, signs[k][1] * a + 0.5f));
+    }
+    const auto& v = faceVerts[static_cast<size_t>(fi)];
+    b.Quad(v[0], v[1], v[2], v[3]);
+  }
+  // Each edge joins two faces: the two points of one face nearest the other face, and back.
+  // Each corner joins three faces' nearest points. Found by position.
+  const auto& pos = m->positions;
+  auto nearest = [&](int fi, Vector3 towards, int count, uint32_t* out) {
+    std::array<std::pair<float, uint32_t>, 4> d{};
+    for (int k = 0; k < 4; ++k) {
+      uint32_t vi = faceVerts[static_cast<size_t>(fi)][static_cast<size_t>(k)];
+      d[static_cast<size_t>(k)] = {glm::dot(pos[vi], towards), vi};
+    }
+    std::sort(d.begin(), d.end(), [](auto& x, auto& y) { return x.first > y.first; });
+    for (int i = 0; i < count; ++i) out[i] = d[static_cast<size_t>(i)].second;
+  };
+  for (int f1 = 0; f1 < 6; ++f1)
+    for (int f2 = f1 + 1; f2 < 6; ++f2) {
+      Vector3 n1 = Face(f1).normal, n2 = Face(f2).normal;
+      if (glm::dot(n1, n2) != 0.0f) continue;  // opposite faces share no edge
+      uint32_t e1[2], e2[2];
+      nearest(f1, n2, 2, e1);
+      nearest(f2, n1, 2, e2);
+      // Copies with the same normals, so the strip has its own vertices.
+      auto copy = [&](uint32_t vi) { return b.Vertex(pos[vi], m->normals[vi], m->uvs[vi]); };
+      uint32_t a0 = copy(e1[0]), a1 = copy(e1[1]);
+      // Pair each point with the other face's point along the same edge line.
+      uint32_t b0 = copy(e2[0]), b1 = copy(e2[1]);
+      if (glm::distance(pos[a0], pos[b0]) > glm::distance(pos[a0], pos[b1])) std::swap(b0, b1);
+      b.Quad(a0, a1, b1, b0);
+    }
+  for (float sx : {-1.0f, 1.0f})
+    for (float sy : {-1.0f, 1.0f})
+      for (float sz : {-1.0f, 1.0f}) {
+        Vector3 dir(sx, sy, sz);
+        uint32_t c[3];
+        int n = 0;
+        for (int fi = 0; fi < 6 && n < 3; ++fi)
+          if (glm::dot(Face(fi).normal, dir) > 0) {
+            uint32_t vi;
+            nearest(fi, dir, 1, &vi);
+            c[n++] = b.Vertex(pos[vi], m->normals[vi], m->uvs[vi]);
+          }
+        b.Tri(c[0], c[1], c[2]);
+      }
+  return Finish(m, "ChamferBox");
+}
+
 static std::shared_ptr<Mesh> MakeCylinder(int segments) {
   segments = std::clamp(segments, 3, 256);
   auto m = std::make_shared<Mesh>();
@@ -266,8 +332,9 @@ std::shared_ptr<Mesh> Mesh::Box() { return MakeBox(); }
 
 std::shared_ptr<Mesh> Mesh::RoundedBox(float radius, int segments) {
   auto m = MakeRoundedBox(radius, segments);
-  if (radius > 0.0f && segments > 1) AddLod(*m, MakeRoundedBox(radius, 1), 80.0f);
-  AddLod(*m, MakeBox(), 16.0f);
+  if (radius > 0.0f && segments > 1) AddLod(*m, MakeRoundedBox(radius, 1), 140.0f);
+  if (radius > 0.0f) AddLod(*m, MakeChamferBox(radius), 48.0f);
+  AddLod(*m, MakeBox(), 14.0f);
   return m;
 }
 
@@ -288,11 +355,13 @@ std::shared_ptr<Mesh> Mesh::Sphere(int longitudeSegments, int latitudeSegments) 
   auto m = MakeSphere(longitudeSegments, latitudeSegments);
   if (longitudeSegments > 10) AddLod(*m, MakeSphere(10, 6), 48.0f);
   if (longitudeSegments > 6) AddLod(*m, MakeSphere(6, 4), 14.0f);
+  if (longitudeSegments > 4) AddLod(*m, MakeSphere(4, 2), 7.0f);
   return m;
 }
 
 std::shared_ptr<Mesh> Mesh::Capsule(float height, int segments, int capRings) {
   auto m = MakeCapsule(height, segments, capRings);
+  if (segments > 16) AddLod(*m, MakeCapsule(height, 16, 3), 200.0f);
   if (segments > 10) AddLod(*m, MakeCapsule(height, 10, 2), 48.0f);
   if (segments > 6) AddLod(*m, MakeCapsule(height, 6, 1), 14.0f);
   return m;

@@ -23,7 +23,9 @@ struct QualityLevel {
 
 namespace Quality {
 
-/// The table: 0 "Very Low" … 5 "Ultra".
+/// The table: 0 "Very Low" … 5 "Ultra". Level 2 ("Medium") is the adventure's: shadows on with
+/// hard edges and a 1024 map (cheap on software rasterisers over a big field), 2 samples of
+/// smoothing where the GPU has them; the adventure then sets its own shadow distance.
 const std::vector<QualityLevel>& levels();
 std::vector<std::string> names();
 /// The current level (3, "High", at start).

@@ -212,12 +212,14 @@ std::string Unescape(std::string_view text) {
   return out;
 }
 
-std::optional<SeverManager::MoreGamesData> Parse(std::string_view text, std::string* cacheText, std::string* error) {
+std::optional<SeverManager::MoreGamesData> Parse(std::string_view text, std::string* cacheText, std::string* error,
+                                                 Source source) {
   if (text.size() > SeverManager::kMaxCatalogueBytes) {
     Fail(error, "larger than " + std::to_string(SeverManager::kMaxCatalogueBytes) + " bytes");
     return std::nullopt;
   }
-  Json doc = ParseJson(Unescape(SeverManager::TransStr(text)));
+  Json doc = source == Source::Server ? ParseJson(Unescape(SeverManager::TransStr(text)))
+                                      : Json(Json::value_t::discarded);
   if (doc.is_discarded()) {
     Json sent = ParseJson(std::string(text));
     if (sent.is_discarded()) {

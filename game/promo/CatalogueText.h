@@ -26,9 +26,14 @@ inline constexpr int kMaxDepth = 16;
 /// \xHH, \n \r \t \b \f \a \v \e \0, and any other escaped character stands for itself.
 std::string Unescape(std::string_view text);
 
+/// How the text came: from the server (repaired first) or from our own cache (plain JSON: the
+/// repair would undo escapes a kept text needs).
+enum class Source { Server, Cache };
+
 /// The catalogue in `text`, or nullopt with the reason in *error. On success *cacheText (when
-/// given) is the document to keep in the cache: valid JSON that reads back as the same records.
+/// given) is the document to keep in the cache: valid JSON that reads back, as Source::Cache,
+/// as the same records.
 std::optional<SeverManager::MoreGamesData> Parse(std::string_view text, std::string* cacheText = nullptr,
-                                                 std::string* error = nullptr);
+                                                 std::string* error = nullptr, Source source = Source::Server);
 
 }  // namespace catalogue

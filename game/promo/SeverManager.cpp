@@ -19,22 +19,8 @@ std::string SeverManager::SEVER_URL = catalogueconfig::kBaseUrl;
 
 namespace {
 
-// Time-outs of the catalogue server's answers, milliseconds.
-constexpr long kConnectTimeoutMs = 5000;
-constexpr long kCatalogueTimeoutMs = 15000;
-constexpr long kPictureTimeoutMs = 20000;
-constexpr long kMaxRedirects = 3;
 // Longest part of the catalogue written to the log.
 constexpr size_t kLoggedTextLength = 160;
-
-engine::HttpLimits Limits(size_t maxBytes, long totalMs) {
-  engine::HttpLimits l;
-  l.maxBytes = maxBytes;
-  l.connectTimeoutMs = kConnectTimeoutMs;
-  l.totalTimeoutMs = totalMs;
-  l.maxRedirects = kMaxRedirects;
-  return l;
-}
 
 bool EndsWith(std::string_view s, std::string_view end) {
   return s.size() >= end.size() && s.substr(s.size() - end.size()) == end;
@@ -124,7 +110,7 @@ void SeverManager::LoadMoreGamesListFromNet(NetListCallback callback) {
   const std::string cacheName = TransURLName(name);
   engine::Ref<SeverManager> self(this);
   catalogueRequest_ = engine::HttpClient::Get().Request(
-      location, Limits(kMaxCatalogueBytes, kCatalogueTimeoutMs),
+      location, catalogueLimits,
       [self, cacheName, callback = std::move(callback)](engine::HttpResponse res) {
         if (!self) return;
         self->catalogueRequest_ = 0;
@@ -160,7 +146,7 @@ void SeverManager::LoadMoreGamesListFromLocal(LocalListCallback callback) {
     std::optional<std::string> text = ReadJSONStr(CatalogueCacheName());
     if (!text) return;
     std::string error;
-    std::optional<MoreGamesData> data = catalogue::Parse(*text, nullptr, &error);
+    std::optional<MoreGamesData> data = catalogue::Parse(*text, nullptr, &error, catalogue::Source::Cache);
     if (!data) {
       engine::Log::Warning("more games: cached catalogue unreadable (" + error + ")");
       return;
@@ -204,7 +190,7 @@ void SeverManager::NextImage(std::shared_ptr<std::vector<GameItem>> rest, NetImg
   }
   const std::string path = CachePath(name);
   imageRequest_ = engine::HttpClient::Get().Request(
-      *location, Limits(kMaxPictureBytes, kPictureTimeoutMs), [self, name, path, step](engine::HttpResponse res) {
+      *location, pictureLimits, [self, name, path, step](engine::HttpResponse res) {
         if (!self) return;
         self->imageRequest_ = 0;
         if (!res.ok) {

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "core/Object.h"
+#include "platform/HttpClient.h"
 
 namespace engine {
 class Texture;
@@ -65,6 +66,10 @@ class SeverManager : public engine::Component {
   static constexpr size_t kMaxItems = 64;
   /// Longest package name and picture location, bytes.
   static constexpr size_t kMaxFieldLength = 2048;
+
+  /// Size limits, time-outs (milliseconds) and redirects of the catalogue and picture requests.
+  static inline engine::HttpLimits catalogueLimits{kMaxCatalogueBytes, 5000, 15000, 3};
+  static inline engine::HttpLimits pictureLimits{kMaxPictureBytes, 5000, 20000, 3};
 
   /// True while a picture download chain runs.
   bool isImgLoading = false;

@@ -3,9 +3,12 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,6 +47,12 @@ class GameRun : public ::testing::Test {
     cfg.options.dataDir = dataDir;
     cfg.options.assets = DINO_ASSET_DIR;
     cfg.options.lang = lang;
+    cfg.options.windowWidth = windowWidth;
+    cfg.options.windowHeight = windowHeight;
+    if (safeArea) {
+      cfg.options.hasSafeArea = true;
+      std::copy(safeArea->begin(), safeArea->end(), cfg.options.safeArea);
+    }
     ASSERT_TRUE(app::StartEngine(cfg));
     app::BootGame();
     running = true;
@@ -74,6 +83,9 @@ class GameRun : public ::testing::Test {
 
   std::string dataDir;
   bool running = false;
+  /// The screen the game starts on, as --window and --safe-area give it.
+  int windowWidth = 540, windowHeight = 960;
+  std::optional<std::array<float, 4>> safeArea;
 };
 
 }  // namespace testgame

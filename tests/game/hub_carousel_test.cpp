@@ -69,7 +69,8 @@ TEST_P(CarouselTest, RecyclingKeepsTheFiveEntriesInTheirCyclicOrderThroughManyTu
     EXPECT_TRUE(IsRotationOfTheFive(ids)) << ::testing::PrintToString(ids);
     // Evenly spaced top to bottom, in the same order as they are drawn.
     auto& icons = box().m_sliderBoxIcons;
-    for (size_t i = 0; i + 1 < icons.size(); ++i) EXPECT_NEAR(icons[i]->y() - icons[i + 1]->y(), 13.0f, 1e-3f);
+    for (size_t i = 0; i + 1 < icons.size(); ++i)
+      EXPECT_NEAR(icons[i]->y() - icons[i + 1]->y(), box().m_iconInterval, 1e-3f);
     for (size_t i = 0; i < icons.size(); ++i)
       EXPECT_EQ(icons[i]->transform().GetSiblingIndex(), static_cast<int>(i)) << "drawing order follows the list";
     ASSERT_NE(Icon(expected), nullptr);
@@ -175,11 +176,11 @@ TEST_P(MiddleZoneTest, TheMiddleZoneEndsAtSevenUnits) {
   OpenHub();
   const ZoneCase& c = GetParam();
   // A press that does not move leaves the carousel's distance since the touch at 0, so only
-  // the middle zone decides whether the go button counts.
-  Down({270, 300});
+  // the middle zone decides whether the go button counts. The press is beside the buttons.
+  Down({30, 300});
   Frames(1);
   box().SetPauseScroll(true);
-  Up({270, 300});
+  Up({30, 300});
   Frames(1);
   ASSERT_EQ(box().currentToTouchBeganDistance(), 0.0f);
   PlaceEntry(0, -c.distance, true);

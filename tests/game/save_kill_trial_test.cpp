@@ -126,9 +126,10 @@ class SaveKillTrial : public testhub::HubRun {
  public:
   using Scenario = void (SaveKillTrial::*)();
 
+  // Start-up seeds the save on its first frame; a few more frames and the game is closed.
   void FirstRun() {
     Start();
-    Frames(30);
+    Frames(5);
     Stop();
   }
 
@@ -136,7 +137,14 @@ class SaveKillTrial : public testhub::HubRun {
   void Purchases() {
     for (int id : {1, 2}) {
       SliderBox::focusIconID = id;
-      OpenHub();
+      Start();
+      // Only as long as it takes the hub to come up and the carousel to stand still.
+      for (int i = 0; i < 600 && !(IsActiveScene("ChoiceDio") && Active("lock" + std::to_string(id))); ++i) Frames(1);
+      if (Active("mystery")) {
+        game().closeMySteryBox();
+        Frames(1);
+      }
+      Settle();
       Tap("lock" + std::to_string(id));
       Frames(2);
       Stop();

@@ -8,7 +8,8 @@ namespace sprites {
 std::vector<SpriteDef> AllSprites() {
   std::vector<SpriteDef> all;
   for (auto table : {CommonSprites(), LoadingSprites(), MenuSprites(), HubSprites(), RewardSprites(),
-                     RewardPanelSprites(), SkySprites(), MiniGameSprites(), GateSprites()}) {
+                     RewardPanelSprites(), SkySprites(), MiniGameSprites(), GateSprites(),
+                     AdventureSprites()}) {
     all.insert(all.end(), table.begin(), table.end());
   }
   return all;

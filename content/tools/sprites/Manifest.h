@@ -17,6 +17,7 @@ std::span<const SpriteDef> HubSprites();
 std::span<const SpriteDef> RewardSprites();
 std::span<const SpriteDef> RewardPanelSprites();
 std::span<const SpriteDef> SkySprites();
+std::span<const SpriteDef> AdventureSprites();
 std::span<const SpriteDef> MiniGameSprites();
 std::span<const SpriteDef> GateSprites();
 

@@ -1,0 +1,51 @@
+// The parts of the adventure scene "AdventureScene/Adventure", one file each: the landscape
+// (AdventureTerrain.cpp), the animated dinosaurs (AdventureDinosaurs.cpp), the breakable
+// scenery and the coin (AdventureProps.cpp); the interface and the stages are in AdventureScene.cpp. Only the
+// adventure's builder files use this header.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "core/Math.h"
+
+namespace engine {
+class GameObject;
+class Material;
+class Scene;
+class Transform;
+}  // namespace engine
+
+namespace AdventureScene {
+class TerrainObject;
+}
+
+namespace content::adventure {
+
+/// Half the side of the square landscape, world units; the landscape is centred on the origin.
+inline constexpr float kHalfSize = 80.0f;
+/// The height of the landscape at (x, z) (the same function the height field is sampled from).
+float LandHeight(float x, float z);
+/// The field's edge, clockwise seen from above.
+std::vector<engine::Vector3> EdgeCorners();
+/// Spots on the field kept clear of trees and rocks (the start, the breakables).
+bool IsKeptClear(float x, float z);
+
+/// The terrain object "Terrain" with its height field, trees, rocks, edge markers and ground
+/// points. Returns its TerrainObject.
+AdventureScene::TerrainObject* BuildTerrain();
+
+/// A player dinosaur (dino 1 … 5) standing at `position`, inactive, with everything it needs
+/// except the references to the controller, the terrain and the input, which the caller sets.
+engine::GameObject* BuildPlayerDinosaur(int dino, engine::Vector3 position, float yawDeg);
+/// Puts dinosaur `dino`'s model, merged into a few animated pieces, under `parent`, with its
+/// animation controller, its four states and their poses on `root`.
+void RigDinosaur(int dino, engine::GameObject* root);
+/// How tall the adventure's dinosaurs stand, world units.
+inline constexpr float kDinosaurHeight = 2.4f;
+
+/// The breakable scenery (crates, barrels, rock piles, fences) under "Breakables".
+void BuildBreakables();
+/// The inactive coin template under "Golds"; returns it.
+engine::GameObject* BuildCoinTemplate();
+
+}  // namespace content::adventure

@@ -1,0 +1,118 @@
+// One coin of a gold burst.
+#include "AdventureScene/Gold.h"
+
+#include "AdventureScene/Dinosaur.h"
+#include "AdventureScene/MainAdventure.h"
+#include "AdventureScene/Mathk.h"
+#include "AdventureScene/TerrainObject.h"
+#include "physics/Collider.h"
+#include "physics/Collision.h"
+#include "physics/Physics.h"
+#include "physics/Rigidbody.h"
+#include "render/Camera.h"
+#include "ui/RectTransform.h"
+
+namespace AdventureScene {
+
+void Gold::Awake() {
+  if (!m_meshCollider) m_meshCollider = GetComponent<engine::Collider>();
+  BindMethod("OnDropGround", [this] { OnDropGround(); });
+  BindMethod("OnDestroyDelayEnd", [this] { engine::Destroy(&gameObject()); });
+}
+
+void Gold::Start() {
+  // Whatever it lies on, a coin counts as landed a few seconds after it appeared, so that no
+  // coin waits for ever where nothing told it it had landed.
+  Invoke("OnLandingLimit", kLandingLimit, [this] {
+    if (!m_isDropGround && !IsInvoking("OnDropGround")) OnDropGround();
+  });
+}
+
+void Gold::OnCollisionEnter(const engine::Collision& collision) {
+  ArmLanding(collision);
+  PassThrough(collision);
+}
+
+// A coin that lies on the terrain also lands when its first touch was missed (put back on the
+// field while touching it, or rolling on from a touch that began before it was put back).
+void Gold::OnCollisionStay(const engine::Collision& collision) {
+  ArmLanding(collision);
+  PassThrough(collision);
+}
+
+void Gold::ArmLanding(const engine::Collision& collision) {
+  MainAdventure* main = MainAdventure::instance();
+  TerrainObject* terrain = main ? main->terrainObject() : nullptr;
+  if (!m_isDropGround && terrain && terrain->IsTerrainCollider(collision.collider) && !IsInvoking("OnDropGround"))
+    Invoke("OnDropGround", kLandingDelay);
+}
+
+void Gold::PassThrough(const engine::Collision& collision) {
+  MainAdventure* main = MainAdventure::instance();
+  TerrainObject* terrain = main ? main->terrainObject() : nullptr;
+  if (terrain && terrain->IsTerrainCollider(collision.collider)) return;
+  if (m_meshCollider && collision.collider) engine::Physics::IgnoreCollision(collision.collider, m_meshCollider.get(), true);
+}
+
+void Gold::OnDropGround() {
+  MainAdventure* main = MainAdventure::instance();
+  TerrainObject* terrain = main ? main->terrainObject() : nullptr;
+  // A coin beyond the edge lies where the dinosaur can never go: it is put back in the field
+  // and lands again, instead of waiting out its time there.
+  if (terrain && !terrain->IsInside(transform().position())) {
+    ReturnToField();
+    return;
+  }
+  m_isDropGround = true;
+  Invoke("OnDestroyDelayEnd", kLifeAfterLanding);
+}
+
+void Gold::ReturnToField() {
+  MainAdventure* main = MainAdventure::instance();
+  TerrainObject* terrain = main ? main->terrainObject() : nullptr;
+  if (!terrain) return;
+  engine::Vector3 p = terrain->ClampInside(transform().position(), kReturnMargin);
+  p.y = terrain->GroundHeight(p.x, p.z, p.y) + kReturnHeight;
+  transform().SetPosition(p);
+  if (auto* body = GetComponent<engine::Rigidbody>()) {
+    body->SetVelocity(engine::Vector3(0.0f));
+    body->SetAngularVelocity(engine::Vector3(0.0f));
+  }
+  m_isDropGround = false;
+  CancelInvoke("OnDropGround");
+  CancelInvoke("OnLandingLimit");
+  Invoke("OnLandingLimit", kLandingLimit, [this] {
+    if (!m_isDropGround && !IsInvoking("OnDropGround")) OnDropGround();
+  });
+}
+
+void Gold::Update() {
+  MainAdventure* main = MainAdventure::instance();
+  if (!main) return;
+  TerrainObject* terrain = main->terrainObject();
+  // Fallen through or off the terrain: back over the field.
+  if (terrain && transform().position().y < -kFallenDepth) {
+    ReturnToField();
+    return;
+  }
+  if (!m_isDropGround) return;
+  Dinosaur* dino = main->currentDinosaur();
+  if (!dino) return;
+  const engine::Vector3 d = Mathk::Flat(transform().position() - dino->transform().position());
+  if (glm::length(d) <= kPickUpDistance) CreateTweenGold();
+}
+
+void Gold::CreateTweenGold() {
+  if (gameObject().isDestroyPending()) return;
+  if (m_tweenGoldTemplate && m_camera) {
+    const engine::Vector3 screen = m_camera->WorldToScreenPoint(transform().position());
+    engine::GameObject* original = m_tweenGoldTemplate.get();
+    engine::GameObject* icon = engine::Instantiate(*original, original->transform.parent(), false);
+    icon->transform.SetPosition(engine::Vector3(screen.x, screen.y, 0.0f));
+    icon->transform.localScale = engine::Vector3(kIconScale);
+    icon->SetActive(true);
+  }
+  engine::Destroy(&gameObject());
+}
+
+}  // namespace AdventureScene

@@ -1,0 +1,54 @@
+// One coin of a gold burst: it flies, lands on the terrain, can be picked up for 8 seconds by
+// the player's dinosaur within 5 units (horizontally), and then flies to the gold counter as an
+// icon worth 12 gold. Coins rest only on the terrain and pass through everything else.
+// A coin that ends up where the dinosaur can never reach it (beyond the field's edge, or fallen
+// below the terrain) is put back inside the field to land again.
+#pragma once
+#include "core/Object.h"
+#include "core/Ref.h"
+
+namespace engine {
+class Camera;
+class Collider;
+class Rigidbody;
+}  // namespace engine
+
+namespace AdventureScene {
+
+class Gold : public engine::Component {
+ public:
+  static constexpr float kPickUpDistance = 5.0f;
+  static constexpr float kLandingDelay = 0.5f;
+  static constexpr float kLifeAfterLanding = 8.0f;
+  /// Seconds after it appears (or is put back) by which a coin counts as landed anyway.
+  static constexpr float kLandingLimit = 6.0f;
+  static constexpr float kIconScale = 0.1f;
+  /// How far inside the edge a stray coin is put back, and how high above the ground.
+  static constexpr float kReturnMargin = 3.0f;
+  static constexpr float kReturnHeight = 2.0f;
+  /// A coin this low has fallen through or off the terrain (the lowest ground is about -2).
+  static constexpr float kFallenDepth = 6.0f;
+
+  engine::Ref<engine::GameObject> m_tweenGoldTemplate;
+  engine::Ref<engine::Camera> m_camera;
+  engine::Ref<engine::Collider> m_meshCollider;
+  bool m_isDropGround = false;
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnCollisionEnter(const engine::Collision& collision) override;
+  void OnCollisionStay(const engine::Collision& collision) override;
+
+  /// The coin is collected now: it becomes a flying icon and goes.
+  void CreateTweenGold();
+
+ private:
+  void ArmLanding(const engine::Collision& collision);
+  void OnDropGround();
+  void PassThrough(const engine::Collision& collision);
+  /// Puts a stray coin back over the field.
+  void ReturnToField();
+};
+
+}  // namespace AdventureScene
