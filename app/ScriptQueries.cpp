@@ -19,6 +19,7 @@
 #include "core/Time.h"
 #include "platform/HttpClient.h"
 #include "platform/PlatformScript.h"
+#include "platform/Vibration.h"
 #include "platform/Worker.h"
 #include "platform/Settings.h"
 #include "promo/ParentalGate.h"
@@ -94,6 +95,9 @@ void AddScriptQueries(Script& script) {
     return "unloaded";
   });
   script.AddQuery("ads", [](const std::string&) -> std::optional<std::string> { return Join(engine::PlatformScript::TakeAdLog()); });
+  script.AddQuery("vibrations", [](const std::string&) -> std::optional<std::string> {
+    return std::to_string(engine::Vibration::count());
+  });
   script.AddQuery("market", [](const std::string&) -> std::optional<std::string> {
     return Join(engine::PlatformScript::TakeStoreRequests());
   });
