@@ -122,10 +122,9 @@ std::shared_ptr<Mesh> PieSlice(float degrees, float radius) {
   return mesh;
 }
 
-void BuildPlate(engine::Transform* board, int b, const engine::Ref<engine::GameObject>& menu) {
+void BuildPlate(engine::Transform* board, int b) {
   engine::GameObject* plate = engine::CreateObject("ban", board);
-  auto* turn = plate->AddComponent<game1_turnBan>();
-  turn->_menuObj = menu;
+  plate->AddComponent<game1_turnBan>();
   engine::Transform* p = &plate->transform;
   const float d = kPlateRadius * 2.0f;
   minikit::Part(p, "plateBase", Prim(PrimitiveType::Cylinder), {0, -0.45f, 0}, {d + 0.3f, 0.3f, d + 0.3f},
@@ -225,7 +224,6 @@ void BuildGame1(engine::Scene& scene) {
   minikit::BuildSun();
 
   minikit::GameUi ui = minikit::BuildGameUi(true);
-  engine::Ref<engine::GameObject> menu(ui.menu);
 
   engine::GameObject* playBox = engine::CreateObject("playBox");
   // The end object: a see-through cover that, while shown, freezes the cakes.
@@ -235,7 +233,7 @@ void BuildGame1(engine::Scene& scene) {
   std::array<engine::GameObject*, kBoards> boards{};
   for (int b = 1; b <= kBoards; ++b) {
     engine::GameObject* board = engine::CreateObject("gameBox" + std::to_string(b));
-    BuildPlate(&board->transform, b, menu);
+    BuildPlate(&board->transform, b);
     BuildLanes(&board->transform, b);
     board->SetActive(false);  // the game shows the level's board
     boards[static_cast<size_t>(b - 1)] = board;

@@ -187,7 +187,6 @@ void BuildGame3(engine::Scene& scene) {
   minikit::Part(&look->transform, "ballBand", Mesh::Primitive(PrimitiveType::Cylinder), {0, 0, 0},
                 {kBallRadius * 2.04f, 0.14f, kBallRadius * 2.04f}, minikit::Paint("ballBand", Color(1.0f, 0.45f, 0.2f), 0.7f));
   auto* roll = ball->AddComponent<game3_Roll>();
-  roll->_menuObj = ui.menu;
   roll->ballLook = look;
 
   engine::Text* level = kit::MakeText(ui.hud, "levelText", "", 60, kit::kWhite, {0.5f, 1.0f}, {0, -250}, {600, 100});

@@ -50,6 +50,7 @@ void game3_Roll::OnDestroy() {
 }
 
 void game3_Roll::Start() {
+  _menuObj = minigame::PauseMenu();
   putUp = true;
   if (engine::GameObject* box = engine::Find("playBox")) play_ = box->GetComponent<game3_play>();
 }
