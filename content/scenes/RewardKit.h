@@ -25,6 +25,9 @@ struct GoldBanOptions {
   std::function<void(bool paused)> pauseModel;
   /// Workshops: hide the price tag of an item that was just won.
   std::function<void(int item)> hidePriceTag;
+  /// The adventure button at the upper left instead of at the end of the reward row (workshops,
+  /// whose own buttons continue the right edge).
+  bool adventureOnLeft = false;
   /// The more-gold panel's mini-game offer: opens the screen's mini-game chooser.
   std::function<void()> openMiniGames;
 };
@@ -33,7 +36,8 @@ struct GoldBanOptions {
 /// OpenBox (with PriezDraw on "lottery" and SignView on the sign-in panel). Returns the OpenBox.
 OpenBox* BuildGoldBan(engine::GameObject* goldBan, const GoldBanOptions& options = {});
 
-/// Registers the gift box template "getThing/artBox" (safe to call more than once).
+/// Registers the gift box template "getThing/artBox"; once, when the scenes are registered (a
+/// second call makes the template anew and leaves the first copy behind).
 void RegisterRewardTemplates();
 
 }  // namespace content
