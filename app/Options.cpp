@@ -98,6 +98,8 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
       ++i;
     } else if (flag == "--fullscreen") {
       o.fullscreen = true;
+    } else if (flag == "--show-log") {
+      o.showLog = true;
     } else if (flag == "--frames") {
       if (!need(ParseInt(value, 0, 100000000, n))) return false;
       o.frames = static_cast<int>(n);
@@ -183,6 +185,7 @@ const char* UsageText() {
          "  --assets DIR           asset folder instead of the one next to the program\n"
          "  --window WxH           window size in pixels (default 540x960)\n"
          "  --fullscreen           start in fullscreen (F11 toggles)\n"
+         "  --show-log             draw the latest log lines in red over the game\n"
          "  --screenshot FILE      save the last frame as PNG\n"
          "  --profile FILE         window: each frame's times per drawing step (waiting for the\n"
          "                         GPU after each) and draw counts as CSV; summary in the log\n"

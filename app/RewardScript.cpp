@@ -28,8 +28,7 @@ void AddRewardScript(Script& script) {
     if (!box || !record) return "no reward controller on this screen";
     int n = 0, m = 0;
     if (a.size() == 3 && a[0] == "offer" && a[1] == "gold" && ToInt(a[2], n)) {
-      record->goldAmount = n;
-      if (box->gainGold) box->gainGold->SetActive(true);
+      box->OfferGold(n);
       return "";
     }
     if (a.size() == 2 && a[0] == "offer" && a[1] == "item") {

@@ -146,8 +146,10 @@ class ReplayOnShow : public engine::Component {
   void OnEnable() override {
     if (auto* a = GetComponent<engine::Animator>()) a->Play(state, 0, 0);
     for (auto* ps : gameObject().GetComponentsInChildren<engine::ParticleSystem>(true)) {
-      ps->Clear();
-      ps->Play();
+      // From the start, whatever the last flight left.
+      ps->Stop(false);
+      ps->Clear(false);
+      ps->Play(false);
     }
   }
 };
@@ -184,6 +186,8 @@ engine::GameObject* BuildChest(engine::Transform* parent) {
   engine::Image* glow = kit::MakeImage(&chest->transform, "chestGlow", "UI/chestGlow", {0.5f, 0.5f}, {0, 90}, {620, 620});
   glow->raycastTarget = false;
   glow->color = engine::Color(1, 1, 1, 0);
+  engine::Image* inside = kit::MakeImage(&chest->transform, "chestInside", "UI/chestInside", {0.5f, 0.5f}, {0, 70}, {460, 150});
+  inside->raycastTarget = false;
   engine::Image* body = kit::MakeImage(&chest->transform, "chestBase", "UI/chestBase", {0.5f, 0.5f}, {0, -70}, {500, 276});
   body->raycastTarget = false;
   // The lid's lower edge sits on the seam, 23 pixels into the body's picture.
@@ -205,9 +209,9 @@ engine::GameObject* BuildChest(engine::Transform* parent) {
     if (engine::GameObject* lidObj = c.FindChild("chestLid")) {
       // Swung back on its hinge: seen from the front it rises and grows short, with a little
       // rock as it goes.
-      lidObj->transform.localScale = Vector3(1.0f, 1.0f - 0.55f * open, 1.0f);
+      lidObj->transform.localScale = Vector3(1.0f, 1.0f - 0.5f * open, 1.0f);
       lidObj->transform.localRotation = engine::EulerToQuat({0.0f, 0.0f, -6.0f * std::sin(kPi * open)});
-      if (auto* r = lidObj->GetComponent<engine::RectTransform>()) r->anchoredPosition = {0.0f, kLidSeat + 80.0f * open};
+      if (auto* r = lidObj->GetComponent<engine::RectTransform>()) r->anchoredPosition = {0.0f, kLidSeat + 125.0f * open};
     }
     const float shine = std::clamp((t - 0.2f) / 0.4f, 0.0f, 1.0f);
     if (engine::GameObject* g = c.FindChild("chestGlow")) {

@@ -147,6 +147,24 @@ struct SdlMixerBackend::Impl {
     return chunk;
   }
 
+  // Long clips (the music) hold megabytes once decoded: they are let go when nothing plays
+  // them, and decoded again when played.
+  static constexpr Uint32 kLongClipBytes = 2u << 20;
+
+  void ReleaseIdleLongClips(const Mix_Chunk* keep) {
+    for (auto it = chunks.begin(); it != chunks.end();) {
+      Mix_Chunk* c = it->second;
+      bool playing = false;
+      for (int ch = 0; ch < allocated && !playing; ++ch) playing = Mix_Playing(ch) && Mix_GetChunk(ch) == c;
+      if (c != keep && c->alen >= kLongClipBytes && !playing) {
+        Mix_FreeChunk(c);
+        it = chunks.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
+
   double Seconds(const Mix_Chunk* chunk) const {
     return bytesPerFrame > 0 && rate > 0 ? static_cast<double>(chunk->alen) / bytesPerFrame / rate : 0.0;
   }
@@ -198,6 +216,7 @@ DecodeResult SdlMixerBackend::Decode(const AudioClip& clip, double& seconds, std
   Mix_Chunk* chunk = impl_->ChunkFor(clip, error);
   if (!chunk) return DecodeResult::Failed;
   seconds = impl_->Seconds(chunk);
+  impl_->ReleaseIdleLongClips(nullptr);
   return DecodeResult::Decoded;
 }
 
@@ -227,6 +246,7 @@ BackendVoice SdlMixerBackend::Start(const VoiceStart& start) {
     Log::Warning("audio: cannot play '" + start.clip->path() + "': " + Mix_GetError());
     return 0;
   }
+  impl_->ReleaseIdleLongClips(chunk);
   BackendVoice id = impl_->nextVoice++;
   impl_->voices[id] = Impl::Voice{ch, impl_->Seconds(chunk), start.loop};
   impl_->owner[static_cast<size_t>(ch)] = id;

@@ -472,6 +472,12 @@ void GlRenderer::Impl::RenderFrame(int w, int h) {
   }
   haveFrame = true;
   cache.Collect();
+  stats.textureBytes = cache.textureBytes();
+  stats.meshBytes = cache.meshBytes();
+  stats.textures = cache.textureCount();
+  const size_t px = static_cast<size_t>(w) * static_cast<size_t>(h);
+  stats.bufferBytes = static_cast<size_t>(shadowSize) * shadowSize * 4 + (skyValid ? px * 4 : 0) +
+                      (frameFbo ? px * 8 * static_cast<size_t>(std::max(1, frameSamples)) : 0) + (resolveFbo ? px * 4 : 0);
   if (profiling) profile.totalMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frameStart).count();
 }
 

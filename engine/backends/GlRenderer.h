@@ -32,6 +32,12 @@ struct RenderStats {
   /// Draws of the meshes in the cameras' views (opaque and transparent).
   int meshDrawCalls = 0;
   int uiDrawCalls = 0;
+  /// GPU copies held: textures (with mipmaps), meshes, and the frame's own buffers (offscreen
+  /// frame, sky picture, shadow map), in bytes.
+  size_t textureBytes = 0;
+  size_t meshBytes = 0;
+  size_t bufferBytes = 0;
+  int textures = 0;
 };
 
 /// The steps of a frame, in the order they are drawn.

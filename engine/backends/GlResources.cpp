@@ -84,6 +84,7 @@ void ResourceCache::Upload(GpuMesh& g, const engine::Mesh& m) {
   glBindVertexArray(0);
   g.indexCount = static_cast<int>(idx.size());
   g.version = m.version;
+  g.bytes = data.size() * sizeof(float) + idx.size() * sizeof(uint32_t);
 }
 
 void ResourceCache::Upload(GpuTexture& g, const engine::Texture& t) {
@@ -112,6 +113,8 @@ void ResourceCache::Upload(GpuTexture& g, const engine::Texture& t) {
   GLint wrap = t.wrapRepeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+  // The picture can be read again from its file; the GPU copy is what is drawn.
+  t.ReleasePixels();
   g.version = t.version;
   g.linear = t.filterLinear;
   g.repeat = t.wrapRepeat;
@@ -139,6 +142,18 @@ GLuint ResourceCache::Texture(const std::shared_ptr<const engine::Texture>& text
     Upload(g, *texture);
   }
   return g.id;
+}
+
+size_t ResourceCache::meshBytes() const {
+  size_t n = 0;
+  for (const auto& [k, g] : meshes_) n += g.bytes;
+  return n;
+}
+
+size_t ResourceCache::textureBytes() const {
+  size_t n = 0;
+  for (const auto& [k, g] : textures_) n += static_cast<size_t>(g.width) * g.height * 4 * (g.linear ? 4 : 3) / 3;
+  return n;
 }
 
 void ResourceCache::Collect() {

@@ -16,6 +16,7 @@ struct GpuMesh {
   int version = -1;
   GLuint vao = 0, vbo = 0, ibo = 0;
   int indexCount = 0;
+  size_t bytes = 0;
 };
 
 struct GpuTexture {
@@ -42,6 +43,9 @@ class ResourceCache {
   void Collect();
 
   int meshCount() const { return static_cast<int>(meshes_.size()); }
+  /// Bytes held by the GPU copies (textures with their mipmaps).
+  size_t meshBytes() const;
+  size_t textureBytes() const;
   int textureCount() const { return static_cast<int>(textures_.size()); }
 
  private:

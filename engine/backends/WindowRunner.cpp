@@ -25,7 +25,6 @@ namespace {
 const std::chrono::steady_clock::time_point kProcessStart = std::chrono::steady_clock::now();
 }  // namespace
 namespace {
-
 constexpr double kFrameRate = 60.0;
 // While minimised the loop only waits for the window to come back.
 constexpr int kMinimisedWaitMs = 100;
@@ -83,6 +82,9 @@ bool WriteProfile(const std::string& path, const std::vector<ProfileRow>& rows, 
             " meshes, " + std::to_string(last.shadowDrawCalls) + " shadow, " + std::to_string(last.uiDrawCalls) +
             " interface), " + std::to_string(last.triangles) + " triangles, " + std::to_string(last.shadowTriangles) +
             " in the shadow map, " + std::to_string(last.uiTriangles) + " in the interface");
+  auto mb = [](size_t b) { return Fixed(static_cast<double>(b) / (1024.0 * 1024.0)); };
+  Log::Info("profile GPU copies: " + std::to_string(last.textures) + " textures " + mb(last.textureBytes) +
+            " MB, meshes " + mb(last.meshBytes) + " MB, frame buffers " + mb(last.bufferBytes) + " MB");
   return ok;
 }
 

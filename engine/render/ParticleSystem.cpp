@@ -74,7 +74,10 @@ void ParticleSystem::DoPause() {
   if (playing_) paused_ = true;
 }
 
-void ParticleSystem::DoClear() { particles_.clear(); }
+void ParticleSystem::DoClear() {
+  particles_.clear();
+  if (!emitting_) playing_ = false;
+}
 
 void ParticleSystem::Play(bool withChildren) { ForEachSystem(withChildren, &ParticleSystem::DoPlay); }
 void ParticleSystem::Stop(bool withChildren) { ForEachSystem(withChildren, &ParticleSystem::DoStop); }

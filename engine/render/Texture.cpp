@@ -90,6 +90,7 @@ std::shared_ptr<Texture> Texture::LoadPngDeferred(const std::string& path, std::
   t->width = static_cast<int>(image.width);
   t->height = static_cast<int>(image.height);
   t->deferredFile_ = path;
+  t->sourceFile_ = path;
   png_image_free(&image);
   return t;
 }
@@ -102,11 +103,18 @@ void Texture::DecodeDeferred() const {
   auto* self = const_cast<Texture*>(this);
   if (full && full->width == width && full->height == height) {
     self->rgba = std::move(full->rgba);
+    decodedVersion_ = version;
   } else {
     // The file changed or broke since its size was read: show white rather than garbage.
     Log::Warning("picture " + file + " could not be decoded: " + error);
     self->rgba.assign(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 255);
   }
+}
+
+void Texture::ReleasePixels() const {
+  if (sourceFile_.empty() || !deferredFile_.empty() || decodedVersion_ != version) return;
+  std::vector<uint8_t>().swap(const_cast<Texture*>(this)->rgba);
+  deferredFile_ = sourceFile_;
 }
 
 const std::vector<uint8_t>& Texture::Pixels() const {

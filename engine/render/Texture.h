@@ -52,10 +52,15 @@ class Texture : public Resource {
   void SetPixel(int x, int y, Color c);
   /// Marks the pixels changed.
   void Apply() { ++version; }
+  /// Lets go of the decoded pixels of a picture read from a file and not changed since (the GPU
+  /// backend calls it once it has its own copy); Pixels() reads the file again if asked.
+  void ReleasePixels() const;
 
  private:
   void DecodeDeferred() const;
   mutable std::string deferredFile_;  // a PNG whose pixels are not read yet
+  std::string sourceFile_;            // the PNG the picture was read from, if any
+  mutable int decodedVersion_ = -1;   // version when the pixels were read from it
 };
 
 /// Writes w × h RGBA pixels (row 0 = top) as a PNG file. False (and the reason) on failure.

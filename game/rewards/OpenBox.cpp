@@ -237,15 +237,7 @@ void OpenBox::MakeItemOffer() {
   std::vector<int>& pool = *app->Dino(d).picArr;
   if (pool.empty()) {
     // Nothing left to win: 500 gold instead.
-    Show(gainGold, true);
-    SetSprite("goldGif", "getThing/500金币");
-    app->goldAmount = kFallbackGold;
-    GameDataManager::SetInt("goldAmount", app->goldAmount);
-    if (English()) {
-      SetSprite("getGoldImage", "En/earnEn");
-      SetSprite("doubleGet", "En/douClaimEn");
-      SetText("getGoldText", kNoThanks);
-    }
+    OfferGold(kFallbackGold);
   } else {
     const int n = engine::Random::Range(0, static_cast<int>(pool.size()));
     toolNum = pool[static_cast<size_t>(n)];
@@ -261,6 +253,21 @@ void OpenBox::MakeItemOffer() {
     SetText("getArtText", kNoThanks);
   }
   isTurn = false;
+}
+
+void OpenBox::OfferGold(int amount) {
+  App* app = App::instance();
+  if (!app) return;
+  Show(gainGold, true);
+  if (English()) {
+    SetSprite("getGoldImage", "En/earnEn");
+    SetSprite("doubleGet", "En/douClaimEn");
+    SetText("getGoldText", kNoThanks);
+  }
+  const int code = GoldCode(amount);
+  if (const GoldGift* g = GoldGiftOf(code)) SetSprite("goldGif", g->picture);
+  app->goldAmount = amount;
+  GameDataManager::SetInt("goldAmount", app->goldAmount);
 }
 
 // ---- panels ----

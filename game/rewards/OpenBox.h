@@ -105,6 +105,8 @@ class OpenBox : public engine::Component {
   /// Grants item `item` of dinosaur `dino` (1 … 5) into its records: won, owned, out of the
   /// reward pool. Returns false (nothing changed) when the pool is empty.
   bool GrantItem(int dino, int item);
+  /// Offers `amount` gold (200, 500 or 1000) as a chest prize: the gold offer with its picture.
+  void OfferGold(int amount);
   /// Sends the item picture of `dino`'s item off the screen.
   void FlyItem(int dino, int item);
   /// Pauses the carousel (hub) or the model (workshop) under a panel.

@@ -18,20 +18,6 @@
 
 namespace {
 
-const char* GoldPicture(int amount) {
-  switch (amount) {
-    case 200: return "getThing/200金币";
-    case 500: return "getThing/500金币";
-    default: return "getThing/1k金币";
-  }
-}
-
-void SetSprite(const char* name, const char* path) {
-  engine::GameObject* g = engine::Find(name);
-  if (auto* image = g ? g->GetComponent<engine::Image>() : nullptr)
-    image->sprite = engine::Resources::Load<engine::Sprite>(path);
-}
-
 }  // namespace
 
 int PriezDraw::RollIdOf(int r) {
@@ -124,21 +110,10 @@ void PriezDraw::Update() {
 
 void PriezDraw::HandOver() {
   OpenBox* box = OpenBox::Find();
-  App* app = App::instance();
-  if (!box || !app) return;
+  if (!box) return;
   const int gold = GoldOf(rollID);
-  if (gold == 0) {
-    box->isTurn = true;
-    return;
-  }
-  if (box->gainGold) box->gainGold->SetActive(true);
-  if (App::language == "en") {
-    SetSprite("getGoldImage", "En/earnEn");
-    SetSprite("doubleGet", "En/douClaimEn");
-    engine::GameObject* t = engine::Find("getGoldText");
-    if (auto* text = t ? t->GetComponent<engine::Text>() : nullptr) text->text = "no thanks";
-  }
-  SetSprite("goldGif", GoldPicture(gold));
-  app->goldAmount = gold;
-  GameDataManager::SetInt("goldAmount", app->goldAmount);
+  if (gold == 0)
+    box->isTurn = true;  // the item offer follows on the controller's next frame
+  else
+    box->OfferGold(gold);
 }

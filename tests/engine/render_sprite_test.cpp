@@ -103,3 +103,25 @@ TEST_F(RenderSprite, SubRectanglesAndPixelEdits) {
   auto s = Sprite::Create(t, Rect{2, 0, 2, 1});
   EXPECT_EQ(s->uvRect(), Vector4(0.5f, 0, 1, 0.5f));
 }
+
+TEST_F(RenderSprite, ReleasedPicturesAreReadAgainButEditsAreKept) {
+  std::string error;
+  ASSERT_TRUE(SavePng(ResDir() + "/pic.png", 3, 2, TestPixels(), &error)) << error;
+  auto fromFile = Texture::LoadPngDeferred(ResDir() + "/pic.png", &error);
+  ASSERT_NE(fromFile, nullptr) << error;
+  ASSERT_EQ(fromFile->Pixels(), TestPixels());
+  // Once the GPU has its copy the decoded pixels go, and come back from the file when asked.
+  fromFile->ReleasePixels();
+  EXPECT_TRUE(fromFile->rgba.empty());
+  EXPECT_EQ(fromFile->Pixels(), TestPixels());
+  EXPECT_EQ(fromFile->GetPixel(0, 1), Color(1, 0, 0, 1));
+
+  // A picture painted on keeps its paint: it cannot be read again from anywhere.
+  fromFile->SetPixel(0, 0, Color(0, 0, 1, 1));
+  fromFile->Apply();
+  fromFile->ReleasePixels();
+  EXPECT_EQ(fromFile->GetPixel(0, 0), Color(0, 0, 1, 1));
+  auto made = Texture::Create(2, 2, Color(0, 1, 0, 1));
+  made->ReleasePixels();
+  EXPECT_EQ(made->GetPixel(1, 1), Color(0, 1, 0, 1));
+}

@@ -115,6 +115,22 @@ void ChestLidPicture(cairo_t* cr, int w, int h) {
   cairo_restore(cr);
 }
 
+// What shows between the body and the raised lid: the dark inside, heaped with gold.
+void ChestInsidePicture(cairo_t* cr, int w, int h) {
+  Rect in{w * 0.04, h * 0.12, w * 0.92, h * 0.86};
+  OutlineAndFill(cr, [&](cairo_t* c) { RoundedRectPath(c, in, h * 0.14); }, Hex(0x4A2410), palette::woodDark, h * 0.04);
+  const double r = h * 0.2;
+  for (int row = 0; row < 2; ++row)
+    for (int i = 0; i < 7; ++i) {
+      double cx = w * (0.14 + 0.12 * i + (row ? 0.06 : 0.0));
+      double cy = h * (row ? 0.52 : 0.72);
+      if (row && i == 6) continue;
+      DrawCoin(cr, cx, cy, r);
+    }
+  DrawSparkle(cr, w * 0.3, h * 0.32, h * 0.34);
+  DrawSparkle(cr, w * 0.72, h * 0.28, h * 0.28);
+}
+
 // Warm rays and a bright heart: what rises out of an opened chest (also behind the offers).
 void ChestGlowPicture(cairo_t* cr, int w, int h) {
   const double cx = w / 2.0, cy = h / 2.0, r = w * 0.5;
@@ -257,10 +273,10 @@ void GiftFrame(cairo_t* cr, int w, int h, const char* words) {
   Rect card{w * 0.05, h * 0.03, w * 0.9, h * 0.9};
   SoftShadow(cr, [&](cairo_t* c) { RoundedRectPath(c, card, w * 0.12); }, 0, h * 0.02, h * 0.03, Hex(0x000000, 0.3));
   OutlineAndFill(cr, [&](cairo_t* c) { RoundedRectPath(c, card, w * 0.12); }, palette::cream, palette::creamEdge, w * 0.03);
-  Rect strip{card.x + w * 0.06, card.Bottom() - h * 0.24, card.w - w * 0.12, h * 0.18};
+  Rect strip{card.x + w * 0.05, card.Bottom() - h * 0.27, card.w - w * 0.1, h * 0.22};
   Rect face = DrawPillButton(cr, strip, palette::claim);
   DrawFilmIcon(cr, face.x + face.h * 0.7, face.Cy(), face.h * 0.62, palette::claim.bottom);
-  DrawText(cr, words, face.Cx() + face.h * 0.35, face.Cy(), ButtonLettering(face.h * 0.55, palette::claim), face.w - face.h * 1.4);
+  DrawText(cr, words, face.Cx() + face.h * 0.35, face.Cy(), ButtonLettering(face.h * 0.68, palette::claim), face.w - face.h * 1.3);
   DrawSparkle(cr, card.Right() - w * 0.08, card.y + h * 0.06, w * 0.14);
 }
 void KuangPicture(cairo_t* cr, int w, int h) { GiftFrame(cr, w, h, "打开"); }
@@ -315,6 +331,7 @@ constexpr std::array kSprites{
     SpriteDef{"UI/chestBase", 500, 276, ChestBasePicture},
     SpriteDef{"UI/chestLid", 500, 207, ChestLidPicture},
     SpriteDef{"UI/chestGlow", 400, 400, ChestGlowPicture},
+    SpriteDef{"UI/chestInside", 460, 150, ChestInsidePicture},
     SpriteDef{"UI/chestWait", 300, 300, ChestWaitPicture},
     SpriteDef{"UI/sparkle", 110, 110, SparklePicture},
     SpriteDef{"UI/timeBadge", 360, 110, TimeBadgePicture},
