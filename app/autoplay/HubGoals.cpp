@@ -29,14 +29,21 @@ void TurnCarousel(Bot& bot) {
 
 }  // namespace
 
-// The mini-game chooser of the hub or a workshop ("game1" the ball game, "game2" the cake game).
+// The mini-game chooser of the hub or a workshop ("lit1" the ball game, "lit2" the cake game).
 void ChooseMiniGame(Bot& bot) {
   App* a = Record();
   bot.Shoot("minigames");
+  const bool needGold = a && bot.goldNeeded > a->GoldStore;
   const bool cakeOpen = a && (a->game3Lock == 1 || a->StarStore >= 20);
-  const bool cake = cakeOpen && bot.WantsCake() && (!bot.WantsMaze() || bot.Chance(50));
+  const bool maze = bot.WantsMaze(), cakeWanted = bot.WantsCake() && cakeOpen;
+  if (!maze && !cakeWanted && !needGold && Shown("closeGames")) {
+    bot.Tap("closeGames");
+    bot.Wait(0.5);
+    return;
+  }
+  const bool cake = cakeWanted && (!maze || bot.Chance(50));
   bot.note("sessionGames") = 0;
-  bot.Tap(cake ? "game2" : "game1");
+  bot.Tap(cake ? "lit2" : "lit1");
   bot.Wait(2.5);
 }
 
