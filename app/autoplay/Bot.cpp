@@ -130,6 +130,8 @@ int Bot::NextDino() const {
 bool Bot::WantsMaze() const { return full() ? tally_.mazesWon < kMazes && Record() && Record()->game3Level <= kMazes : tally_.mazesWon < 1; }
 
 bool Bot::WantsCake() const {
+  // A board the bot keeps losing is given up on (and said so in the summary).
+  if (notes_.count("cakeGaveUp") && notes_.at("cakeGaveUp")) return false;
   return full() ? static_cast<int>(tally_.cakeBoardsWon.size()) < kCakeBoards : tally_.cakesWon < 1;
 }
 

@@ -54,7 +54,7 @@ bool ResultPanel(Bot& bot, bool wanted, const std::string& game) {
   }
   if (Shown("loseBan")) {
     bot.Shoot(game + "_lose");
-    if (bot.note("losses")++ < 20) bot.Tap("lostBtn");
+    if (bot.note("losses")++ % 20 != 19 && !bot.note("cakeGaveUp")) bot.Tap("lostBtn");
     else bot.Tap("loseBack");
     bot.Wait(2.5);
     return true;
@@ -128,12 +128,17 @@ bool CakeGameStep(Bot& bot) {
     ++bot.note("cakeVisit");
     ++bot.tally().cakesWon;
     bot.tally().cakeBoardsWon.insert(play->board);
+    bot.note("cakeLossesInARow") = 0;
     bot.Milestone("won the cake game, board " + std::to_string(play->board) + " (level " + std::to_string(play->lvlNum) + ")");
   }
   if (Shown("loseBan") && !bot.note("cakeLostSeen")) {
     bot.note("cakeLostSeen") = 1;
     ++bot.tally().cakesLost;
     bot.Milestone("lost a cake game");
+    if (++bot.note("cakeLossesInARow") >= 8 && play) {
+      bot.note("cakeGaveUp") = 1;
+      bot.Skip("cake board " + std::to_string(play->board), "the bot lost it eight times in a row and gave up on the boards left");
+    }
   }
   if (!Shown("loseBan")) bot.note("cakeLostSeen") = 0;
   if (ResultPanel(bot, bot.WantsCake(), "cakegame")) return true;
