@@ -200,18 +200,23 @@ bool WorkshopStep(Bot& bot, int dino) {
     bot.Milestone("finished the painting lesson");
     return true;
   }
-  if (n > PartsOf(dino) || Shown("completeBanner")) {
-    if (Shown("shopPanel") && bot.note("shop" + d) == 0) {
+  const int shopStep = bot.note("shop" + d);
+  if (Shown("shopPanel") && (shopStep == 0 || shopStep >= 4)) {
+    // The shop is done with: closed again, or (when its close button does not answer) left
+    // through the way home, which closes it with the screen.
+    if (bot.note("shopCloseTries")++ < 2) {
       bot.Tap("shopClose");
-      return true;
+      bot.Wait(0.5);
+    } else {
+      bot.note("shopCloseTries") = 0;
+      bot.Defect("workshop: the shop's close button does not close the shop; it stays over the tray and the next-dinosaur button");
+      bot.Tap("backHome");
+      bot.Wait(3);
     }
-    return CompleteModel(bot, dino);
-  }
-  if (Shown("shopPanel")) {
-    bot.Tap("shopClose");
-    bot.Wait(0.3);
     return true;
   }
+  bot.note("shopCloseTries") = 0;
+  if (n > PartsOf(dino) || Shown("completeBanner")) return CompleteModel(bot, dino);
   // Now and then, between parts: the chest, the gifts, a new day's sign-in.
   if (bot.note("errandAt" + d) + 8 <= n || (bot.note("errandAt" + d) == 0 && n > 1)) {
     if (RewardErrand(bot)) return true;
