@@ -181,7 +181,8 @@ bool Bot::Feed() {
     std::string panels;
     for (const char* p : {"goldTab", "playBan", "litGameBan", "noStarBan", "menu", "restart", "shopPanel", "artBan", "lotteryBan",
                           "signBan", "moreGoldBan", "gainGold", "gainTool", "mystery", "notGoldBan", "winBan", "loseBan",
-                          "PanelGameOver", "PanelTimeEnd", "completeBanner", "partsTray"})
+                          "PanelGameOver", "PanelTimeEnd", "completeBanner", "partsTray", "playRiskBan", "getTimeBan",
+                          "goldFly", "flyGold", "toolObj", "xingxing", "shopClose", "gameBtn", "moreGoldBtn"})
       if (Shown(p)) panels += std::string(panels.empty() ? "" : ", ") + p;
     std::printf("STUCK on %s (shown: %s) after %.1f s of game time; last failed step: %s\n", ActiveScene().c_str(),
                 panels.empty() ? "nothing" : panels.c_str(), engine::Time::timeAsDouble(),

@@ -48,15 +48,26 @@ void ChooseMiniGame(Bot& bot) {
 }
 
 void StartAdventure(Bot& bot, int from) {
+  if (Shown("longGameBtn")) {
+    // The adventure button: its offer (or first the wait, ended by a video) leads there.
+    bot.note("adventureWanted") = 1;
+    bot.Tap("longGameBtn");
+    bot.Wait(1);
+    if (++bot.note("adventureTries") > 12) {
+      bot.note("adventureTries") = 0;
+      bot.Skip("adventure button", "it did not lead to the adventure; opened through the development entry");
+    } else {
+      return;
+    }
+  }
   int dino = 1;
   for (int d = 5; d >= 1; --d)
     if (bot.DinoComplete(d)) {
       dino = d;
       break;
     }
-  bot.Skip("adventure entry", "no adventure button on the hub or the workshops yet; opened through the development entry");
+  bot.Skip("adventure entry", "no adventure button on this screen; opened through the development entry");
   bot.tally().adventureFrom.insert(from == 0 ? 0 : 1);
-  bot.note("adventureDino") = dino;
   bot.Milestone("off to the adventure with dinosaur " + std::to_string(dino) + (from == 0 ? " from the hub" : " from a workshop"));
   bot.Do("adventure " + std::to_string(dino) + " 60");
   bot.Wait(3);

@@ -102,12 +102,46 @@ bool RewardPanelsStep(Bot& bot) {
     }
     return true;
   }
-  if (Shown("signBan") && bot.note("expectGames")) {
+  if (bot.note("expectGames")) {
     bot.note("expectGames") = 0;
-    bot.note("gameBtnBlocked") = 1;
-    bot.Defect("workshop: the games button lies under the reward row's sign-in button; tapping it opens the sign-in");
+    if (!Shown("litGameBan")) {
+      bot.note("gameBtnBlocked") = 1;
+      std::string opened = "nothing";
+      for (const char* p : {"signBan", "playRiskBan", "getTimeBan", "moreGoldBan", "artBan", "lotteryBan"})
+        if (Shown(p)) opened = p;
+      bot.Defect("workshop: the games button does not open the mini-game chooser (" + opened +
+                 " opens instead: a reward-row button lies over it); the more-gold panel's offer leads there");
+    }
   }
-  bot.note("expectGames") = 0;
+  // The adventure offer: off to the adventure when the course wants it, else closed.
+  if (Shown("playRiskBan")) {
+    bot.Shoot("adventure_offer");
+    const int from = engine::SceneManager::GetActiveScene() && ActiveScene() == "ChoiceDio" ? 0 : 1;
+    if (bot.WantsAdventureFrom(from) && bot.note("adventureWanted")) {
+      bot.note("adventureWanted") = 0;
+      bot.tally().adventureFrom.insert(from);
+      bot.Milestone(std::string("off to the adventure from ") + (from == 0 ? "the hub" : "a workshop"));
+      bot.Tap("gogogo");
+      bot.Wait(3);
+    } else {
+      bot.Tap("closeRisk");
+      bot.Wait(0.5);
+    }
+    return true;
+  }
+  if (Shown("getTimeBan")) {
+    bot.Shoot("adventure_wait");
+    if (bot.note("adventureWanted") && bot.note("timeTries")++ < 2) {
+      bot.WatchAdFor("addTimeBtn");
+      bot.Wait(1.5);
+    } else {
+      bot.note("timeTries") = 0;
+      bot.Tap("closeGetTime");
+      bot.Wait(0.5);
+    }
+    return true;
+  }
+  bot.note("timeTries") = 0;
   if (Shown("signBan")) {
     bot.Shoot("signin");
     if (Shown("signBtn") && bot.note("signTries")++ < 2) {
