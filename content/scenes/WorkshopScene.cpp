@@ -690,6 +690,7 @@ void BuildShop(engine::Scene& scene, int dino) {
   // the chest, the sign-in and the flying gold, wired to this workshop.
   if (engine::GameObject* rewards = Root(scene, "goldBan")) {
     GoldBanOptions options;
+    options.adventureOnLeft = true;  // the shop and mini-game buttons carry on down the right edge
     if (engine::GameObject* hud = Root(scene, "WorkshopCanvas"))
       if (engine::GameObject* badge = hud->FindChild("SafeArea/goldBadge")) options.goldTarget = &badge->transform;
     options.pauseModel = [](bool paused) {
