@@ -16,11 +16,19 @@ struct WindowRunOptions {
   /// Stop after this many frames / seconds of real time (-1 = no limit).
   int maxFrames = -1;
   double maxSeconds = -1;
+  /// Game time a frame advances, in seconds; 0 = the real time since the last frame. A script
+  /// run in the window uses the headless runner's fixed step, so its checks come out the same
+  /// however slow the machine draws (a sanitizer build, a busy software rasteriser).
+  float fixedDelta = 0;
   /// Profiling: every frame's times (update, each drawing step with a wait for the GPU after
   /// it, present) and draw counts go to this CSV file, with a summary in the log; the frame
   /// limiter is off. Empty = off.
   std::string profilePath;
 };
+
+/// Asks the running window for a screenshot of the next frame drawn, saved as PNG at `path`;
+/// false when no window is running. A failed save is logged, and the run goes on.
+bool RequestScreenshot(const std::string& path);
 
 /// Runs the game in a window. `beforeFrame` is called before each frame; returning false stops.
 /// Returns 0 after a normal end (Engine::NotifyQuit has run), 2 with *error set when there is
