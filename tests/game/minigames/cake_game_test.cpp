@@ -107,6 +107,20 @@ TEST_F(CakeGame, EachTapTurnsThePlateOneSectorAndAFullCircleComesBackToTheStart)
   EXPECT_LE(std::fabs(plate().Yaw() - 72.0f), 40.0f);
 }
 
+TEST_F(CakeGame, AFingerTurnsThePlateAndAPressOnAButtonDoesNot) {
+  OpenLevel(7);  // board 2: thirds
+  QuietPlate();
+  Tap("menuBtn");
+  ASSERT_TRUE(Active("menuObj"));
+  Tap("anniu33");
+  Frames(10);
+  EXPECT_FALSE(plate().isTurn);
+  EXPECT_EQ(static_cast<int>(std::lround(plate().Yaw())), 0);
+  TouchWorld({0.0f, 0.0f, 0.0f});
+  ASSERT_TRUE(Until([&] { return !plate().isTurn; }, 2));
+  EXPECT_EQ(static_cast<int>(std::lround(plate().Yaw())), 120);
+}
+
 TEST_F(CakeGame, TheRightOpeningScoresAndAWrongOneCostsALifeAndTurnsAHeartBlack) {
   OpenLevel(3);  // board 1: kinds 1 and 2; at rest the opening of kind c faces cave c
   QuietPlate();
