@@ -88,6 +88,8 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
       o.printStore = true;
     } else if (flag == "--fullscreen") {
       o.fullscreen = true;
+    } else if (flag == "--plain-render") {
+      o.plainRender = true;
     } else if (flag == "--frames") {
       if (!need(ParseInt(value, 0, 100000000, n))) return false;
       o.frames = static_cast<int>(n);
@@ -161,6 +163,7 @@ const char* UsageText() {
          "  --window WxH           window size in pixels (default 540x960)\n"
          "  --fullscreen           start in fullscreen (F11 toggles)\n"
          "  --screenshot FILE      save the last frame as PNG\n"
+         "  --plain-render         window: draw without merging, stand-ins or cached sky (to compare)\n"
          "  --profile FILE         window: each frame's times per drawing step (waiting for the\n"
          "                         GPU after each) and draw counts as CSV; summary in the log\n"
          "  --safe-area X,Y,W,H    simulate a notch: the safe area in pixels\n"

@@ -23,6 +23,7 @@ struct Options {
   int windowWidth = 540, windowHeight = 960;
   std::string screenshot; ///< save the last frame as PNG here
   std::string profile;    ///< window runner: per-frame times and draw counts as CSV here
+  bool plainRender = false;  ///< window runner: draw without the renderer's shortcuts (to compare)
   bool fullscreen = false;
   bool hasSafeArea = false;
   float safeArea[4] = {0, 0, 0, 0};  ///< x, y, width, height in pixels from the bottom-left

@@ -20,6 +20,8 @@ struct WindowRunOptions {
   /// it, present) and draw counts go to this CSV file, with a summary in the log; the frame
   /// limiter is off. Empty = off.
   std::string profilePath;
+  /// Draw the plain way (see GlRenderer::SetPlain), to compare looks and times.
+  bool plainRender = false;
 };
 
 /// Runs the game in a window. `beforeFrame` is called before each frame; returning false stops.

@@ -332,15 +332,15 @@ std::shared_ptr<Mesh> Mesh::Box() { return MakeBox(); }
 
 std::shared_ptr<Mesh> Mesh::RoundedBox(float radius, int segments) {
   auto m = MakeRoundedBox(radius, segments);
-  if (radius > 0.0f && segments > 1) AddLod(*m, MakeRoundedBox(radius, 1), 140.0f);
-  if (radius > 0.0f) AddLod(*m, MakeChamferBox(radius), 48.0f);
+  if (radius > 0.0f && segments > 1) AddLod(*m, MakeRoundedBox(radius, 1), 200.0f);
+  if (radius > 0.0f) AddLod(*m, MakeChamferBox(radius), 90.0f);
   AddLod(*m, MakeBox(), 14.0f);
   return m;
 }
 
 std::shared_ptr<Mesh> Mesh::Cylinder(int segments) {
   auto m = MakeCylinder(segments);
-  if (segments > 10) AddLod(*m, MakeCylinder(10), 40.0f);
+  if (segments > 10) AddLod(*m, MakeCylinder(10), 60.0f);
   if (segments > 6) AddLod(*m, MakeCylinder(6), 14.0f);
   return m;
 }
@@ -353,7 +353,8 @@ std::shared_ptr<Mesh> Mesh::Cone(int segments) {
 
 std::shared_ptr<Mesh> Mesh::Sphere(int longitudeSegments, int latitudeSegments) {
   auto m = MakeSphere(longitudeSegments, latitudeSegments);
-  if (longitudeSegments > 10) AddLod(*m, MakeSphere(10, 6), 48.0f);
+  if (longitudeSegments > 12) AddLod(*m, MakeSphere(12, 8), 120.0f);
+  if (longitudeSegments > 8) AddLod(*m, MakeSphere(8, 5), 48.0f);
   if (longitudeSegments > 6) AddLod(*m, MakeSphere(6, 4), 14.0f);
   if (longitudeSegments > 4) AddLod(*m, MakeSphere(4, 2), 7.0f);
   return m;
