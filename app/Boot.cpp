@@ -1,6 +1,8 @@
 // Engine and service set-up for a run, the boot of the game, the window runner and teardown.
 #include "Boot.h"
 
+#include "promo/iphoneTest.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -21,6 +23,7 @@
 #include "ui/UiSystem.h"
 #include "scenes/Scenes.h"
 #include "promo/SeverManager.h"
+#include "promo/iphoneTest.h"
 #include "state/App.h"
 
 namespace app {
@@ -64,6 +67,7 @@ bool StartEngine(const BootConfig& config) {
   if (o.hasCatalogueUrl) SeverManager::SEVER_URL = o.catalogueUrl;
   // The language is chosen at start-up from the system unless the player asked for one.
   App::language = o.lang.empty() ? "auto" : o.lang;
+  iphoneTest::s_showOnScreen = o.showLog;
   return true;
 }
 

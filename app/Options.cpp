@@ -90,6 +90,8 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
       o.fullscreen = true;
     } else if (flag == "--plain-render") {
       o.plainRender = true;
+    } else if (flag == "--show-log") {
+      o.showLog = true;
     } else if (flag == "--frames") {
       if (!need(ParseInt(value, 0, 100000000, n))) return false;
       o.frames = static_cast<int>(n);
@@ -162,6 +164,7 @@ const char* UsageText() {
          "  --assets DIR           asset folder instead of the one next to the program\n"
          "  --window WxH           window size in pixels (default 540x960)\n"
          "  --fullscreen           start in fullscreen (F11 toggles)\n"
+         "  --show-log             draw the latest log lines in red over the game\n"
          "  --screenshot FILE      save the last frame as PNG\n"
          "  --plain-render         window: draw without merging, stand-ins or cached sky (to compare)\n"
          "  --profile FILE         window: each frame's times per drawing step (waiting for the\n"

@@ -25,6 +25,7 @@ struct Options {
   std::string profile;    ///< window runner: per-frame times and draw counts as CSV here
   bool plainRender = false;  ///< window runner: draw without the renderer's shortcuts (to compare)
   bool fullscreen = false;
+  bool showLog = false;   ///< draw the latest log lines in red over the game
   bool hasSafeArea = false;
   float safeArea[4] = {0, 0, 0, 0};  ///< x, y, width, height in pixels from the bottom-left
   int dino = 1;           ///< with --scene Adventure: the dinosaur played, 1 … 5

@@ -40,8 +40,17 @@ engine::GameObject* BuildPlayerDinosaur(int dino, engine::Vector3 position, floa
 /// Puts dinosaur `dino`'s model, merged into a few animated pieces, under `parent`, with its
 /// animation controller, its four states and their poses on `root`.
 void RigDinosaur(int dino, engine::GameObject* root);
-/// How tall the adventure's dinosaurs stand, world units.
-inline constexpr float kDinosaurHeight = 2.4f;
+/// How tall the adventure's dinosaurs stand, world units: big enough that two dinosaurs 5 units
+/// apart (an enemy's attack range) reach each other with their snouts.
+inline constexpr float kDinosaurHeight = 3.2f;
+/// The body's capsule: lower than the head, so that the enemies' look-ahead from its top sees
+/// crates and fences.
+inline constexpr float kCapsuleHeight = 2.2f;
+inline constexpr float kCapsuleRadius = 0.8f;
+
+/// The inactive enemy template under "Enemies" (the big biped's model, tinted per clone).
+engine::GameObject* BuildEnemyTemplate(AdventureScene::TerrainObject* terrain);
+inline constexpr int kEnemyModel = 1;
 
 /// The breakable scenery (crates, barrels, rock piles, fences) under "Breakables".
 void BuildBreakables();

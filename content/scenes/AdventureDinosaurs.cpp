@@ -14,7 +14,9 @@
 #include "AdventureScene/Dinosaur.h"
 #include "AdventureScene/DinosaurAnimatorManager.h"
 #include "AdventureScene/DinosaurBehaviour.h"
+#include "audio/AudioClip.h"
 #include "audio/AudioSource.h"
+#include "core/Resource.h"
 #include "core/Bounds.h"
 #include "core/Object.h"
 #include "models/ModelObjects.h"
@@ -232,6 +234,9 @@ void RigDinosaur(int dino, engine::GameObject* root) {
       auto mesh = r->mesh();
       auto material = r->sharedMaterial();
       if (!mesh || !material) continue;
+      // Bolts are a few pixels at the adventure's distance: drawn with the joints, one draw less
+      // for every piece.
+      if (material == models::BoltMaterial()) material = models::JointMaterial();
       const engine::Matrix4 m = toModel * r->transform().localToWorldMatrix();
       auto& slot = builds[piece].byMaterial[material.get()];
       slot.first = material;
@@ -318,9 +323,9 @@ engine::GameObject* BuildPlayerDinosaur(int dino, Vector3 position, float yawDeg
   body->mass = 10.0f;
   body->constraints = engine::RigidbodyConstraints::FreezeRotation;
   auto* capsule = root->AddComponent<engine::CapsuleCollider>();
-  capsule->radius = 0.75f;
-  capsule->height = kDinosaurHeight;
-  capsule->center = Vector3(0.0f, kDinosaurHeight * 0.5f, 0.0f);
+  capsule->radius = kCapsuleRadius;
+  capsule->height = kCapsuleHeight;
+  capsule->center = Vector3(0.0f, kCapsuleHeight * 0.5f, 0.0f);
   RigDinosaur(dino, root);
   auto* behaviour = root->AddComponent<AdventureScene::DinosaurBehaviour>();
   behaviour->m_dinosaurAnimatorManager = root->GetComponent<AdventureScene::DinosaurAnimatorManager>();
@@ -331,6 +336,28 @@ engine::GameObject* BuildPlayerDinosaur(int dino, Vector3 position, float yawDeg
   auto* source = root->AddComponent<engine::AudioSource>();
   source->playOnAwake = false;
   player->audioSource = source;
+  root->SetActive(false);
+  return root;
+}
+
+engine::GameObject* BuildEnemyTemplate(AdventureScene::TerrainObject* terrain) {
+  engine::GameObject* holder = engine::CreateObject("Enemies");
+  engine::GameObject* root = engine::CreateObject("EnemyDinosaur", &holder->transform);
+  auto* body = root->AddComponent<engine::Rigidbody>();
+  body->mass = 10.0f;
+  body->constraints = engine::RigidbodyConstraints::FreezeRotation;
+  auto* capsule = root->AddComponent<engine::CapsuleCollider>();
+  capsule->radius = kCapsuleRadius;
+  capsule->height = kCapsuleHeight;
+  capsule->center = Vector3(0.0f, kCapsuleHeight * 0.5f, 0.0f);
+  RigDinosaur(kEnemyModel, root);
+  auto* behaviour = root->AddComponent<AdventureScene::DinosaurBehaviour>();
+  behaviour->m_dinosaurAnimatorManager = root->GetComponent<AdventureScene::DinosaurAnimatorManager>();
+  behaviour->m_terrainObject = terrain;
+  auto* enemy = root->AddComponent<AdventureScene::EnemyDinosaur>();
+  enemy->m_terrainObject = terrain;
+  for (const char* roar : {"Sounds/roar1", "Sounds/roar3", "Sounds/roar4"})
+    enemy->m_roarClips.push_back(engine::Resources::Load<engine::AudioClip>(roar));
   root->SetActive(false);
   return root;
 }

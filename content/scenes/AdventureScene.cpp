@@ -52,7 +52,10 @@ using engine::Vector3;
 using AdventureScene::MainAdventure;
 
 constexpr int kHudOrder = 10;
-constexpr float kCameraDistance = 6.5f;
+constexpr float kCameraDistance = 8.0f;
+// Enemies on the field at once: enough that a child meets one every few seconds on a field this
+// size, few enough that a phone without a GPU keeps its frame rate.
+constexpr int kEnemyCount = 12;
 constexpr int kPanelOrder = 20;
 constexpr engine::Color kOutline{0.18f, 0.11f, 0.06f, 1.0f};
 constexpr engine::Color kDim{0.05f, 0.08f, 0.2f, 0.45f};
@@ -114,8 +117,8 @@ void BuildWorld(engine::Scene& scene) {
   adventure::BuildBreakables();
   engine::GameObject* coin = adventure::BuildCoinTemplate();
   terrain->m_goldTemplate = coin;
-  // Enemies come with their own template; none are placed until there is one.
-  terrain->m_enemyDinosaurCount = 0;
+  terrain->m_enemyDinosaurTemplate = adventure::BuildEnemyTemplate(terrain);
+  terrain->m_enemyDinosaurCount = kEnemyCount;
 
   engine::GameObject* camObj = engine::CreateObject("Main Camera");
   camObj->tag = "MainCamera";

@@ -12,7 +12,9 @@
 #include "physics/Rigidbody.h"
 #include "AdventureScene/MainAdventure.h"
 #include "AdventureScene/TerrainObject.h"
+#include "AdventureScene/EnemyDinosaur.h"
 #include "core/Fields.h"
+#include "render/Camera.h"
 
 namespace AdventureScene {
 
@@ -20,7 +22,9 @@ namespace {
 
 constexpr const char* kNames[] = {"Adventure.position", "Adventure.heading", "Adventure.hp", "Adventure.time",
                                   "Adventure.gold", "Adventure.earned", "Adventure.breakables", "Adventure.coins",
-                                  "Adventure.dinosaur", "Adventure.state", "Adventure.playing", "Adventure.inside"};
+                                  "Adventure.dinosaur", "Adventure.state", "Adventure.playing", "Adventure.inside",
+                                  "Adventure.enemies", "Adventure.enemyStates", "Adventure.enemyHp", "Adventure.camera",
+                                  "Adventure.nearestEnemy", "Adventure.meetEnemy"};
 
 Dinosaur* Player() {
   MainAdventure* main = MainAdventure::instance();
@@ -35,7 +39,10 @@ std::string Number(float v) {
 
 }  // namespace
 
+void RegisterEnemyFields();
+
 void RegisterAdventureFields(MainAdventure&) {
+  RegisterEnemyFields();
   using engine::Fields::Register;
   // Set as "X,Z" (placed on the ground there, at rest) for a script that needs a spot.
   Register(
@@ -120,6 +127,84 @@ void RegisterAdventureFields(MainAdventure&) {
     TerrainObject* t = m ? m->terrainObject() : nullptr;
     if (!d || !t) return std::string("(none)");
     return std::string(t->IsInside(d->transform().position()) ? "true" : "false");
+  });
+}
+
+void RegisterEnemyFields() {
+  using engine::Fields::Register;
+  auto enemies = [] {
+    MainAdventure* m = MainAdventure::instance();
+    TerrainObject* t = m ? m->terrainObject() : nullptr;
+    return t ? &t->enemyDinosaurs() : nullptr;
+  };
+  // Enemies on the field and not defeated.
+  Register("Adventure.enemies", [enemies] {
+    auto* list = enemies();
+    if (!list) return std::string("(none)");
+    int n = 0;
+    for (auto& e : *list)
+      if (e && e->stateName() != "dead") ++n;
+    return std::to_string(n);
+  });
+  // Each enemy's state (walk, pause, attack, dead), in list order.
+  Register("Adventure.enemyStates", [enemies] {
+    auto* list = enemies();
+    if (!list) return std::string("(none)");
+    std::string out;
+    for (auto& e : *list)
+      if (e) out += (out.empty() ? "" : ",") + e->stateName();
+    return out;
+  });
+  Register("Adventure.enemyHp", [enemies] {
+    auto* list = enemies();
+    if (!list) return std::string("(none)");
+    std::string out;
+    for (auto& e : *list)
+      if (e) out += (out.empty() ? "" : ",") + std::to_string(e->stateName() == "dead" ? 0 : EnemyDinosaur::kHitsToDie - e->strikesTaken());
+    return out;
+  });
+  // The name and distance of the enemy nearest the player's dinosaur.
+  Register("Adventure.nearestEnemy", [enemies] {
+    auto* list = enemies();
+    Dinosaur* d = Player();
+    if (!list || !d) return std::string("(none)");
+    float best = 1e30f;
+    std::string name = "(none)";
+    for (auto& e : *list) {
+      if (!e) continue;
+      const engine::Vector3 o = e->transform().position() - d->transform().position();
+      const float dist = std::sqrt(o.x * o.x + o.z * o.z);
+      if (dist < best) {
+        best = dist;
+        name = e->gameObject().name;
+      }
+    }
+    return name + "," + Number(best);
+  });
+  // Set to an enemy's number: the player's dinosaur is put 4 units in front of it, facing it
+  // (for scripts that need a fight). Reads the enemy the player would meet.
+  Register(
+      "Adventure.meetEnemy", [] { return std::string("(none)"); },
+      [enemies](const std::string& text) {
+        auto* list = enemies();
+        Dinosaur* d = Player();
+        MainAdventure* m = MainAdventure::instance();
+        int n = -1;
+        if (!list || !d || !m || std::sscanf(text.c_str(), "%d", &n) != 1) return false;
+        for (auto& e : *list) {
+          if (!e || e->gameObject().name != "EnemyDinosaur " + std::to_string(n)) continue;
+          const engine::Vector3 at = e->transform().position() + e->transform().forward() * 4.0f;
+          d->transform().SetPosition(engine::Vector3(at.x, m->terrainObject()->GroundHeight(at.x, at.z, at.y) + 0.05f, at.z));
+          d->transform().SetRotation(engine::LookRotation(engine::Vector3(-e->transform().forward().x, 0.0f, -e->transform().forward().z)));
+          return true;
+        }
+        return false;
+      });
+  Register("Adventure.camera", [] {
+    engine::Camera* c = engine::Camera::main();
+    if (!c) return std::string("(none)");
+    const engine::Vector3 p = c->transform().position();
+    return Number(p.x) + "," + Number(p.y) + "," + Number(p.z);
   });
 }
 

@@ -116,7 +116,10 @@ void iphoneTest::Start() { engine::Log::Info(outpath); }
 
 void iphoneTest::Update() { WritePending(); }
 
+bool iphoneTest::s_showOnScreen = false;
+
 void iphoneTest::OnGUI() {
+  if (!s_showOnScreen) return;
   for (const std::string& line : mLines()) engine::Overlay::Label(line, engine::Color(1, 0, 0, 1));
 }
 

@@ -25,6 +25,10 @@ class iphoneTest : public engine::Component {
   /// Full path of this launch's log file.
   std::string outpath;
 
+  /// Whether the screen lines are drawn. The file is always written; the red lines over the
+  /// game are a tester's tool (the `--show-log` flag), not something a child should see.
+  static bool s_showOnScreen;
+
   /// The lines waiting to be written (shared by all instances; a copy).
   static std::vector<std::string> mWriteTxt();
   /// The lines shown on screen (shared by all instances; a copy).

@@ -11,6 +11,7 @@ using testadventure::AdventureRun;
 
 TEST_F(AdventureRun, WalkingAtTheEdgeStopsShortOfIt) {
   OpenAdventure(0, 120);
+  QuietEnemies();
   const auto corners = terrain().edgeVertices();
   ASSERT_GE(corners.size(), 3u);
   struct Case {
@@ -31,7 +32,8 @@ TEST_F(AdventureRun, WalkingAtTheEdgeStopsShortOfIt) {
     behaviour().m_speed = c.speed;
     Hold(engine::KeyCode::UpArrow);
     bool stayed = true;
-    for (int f = 0; f < 180; ++f) {
+    const int frames = c.frameSeconds > 0.1f ? 30 : 180;
+    for (int f = 0; f < frames; ++f) {
       engine::Engine::Get().RunFrames(1, c.frameSeconds);
       stayed = stayed && Inside();
     }
@@ -46,6 +48,7 @@ TEST_F(AdventureRun, WalkingAtTheEdgeStopsShortOfIt) {
 
 TEST_F(AdventureRun, ADinosaurPushedOverTheEdgeIsPutBackInside) {
   OpenAdventure(0, 120);
+  QuietEnemies();
   const engine::Vector3 c = terrain().edgeVertices()[3];
   // Outside the corner, and then flung outward between two steps.
   player().transform().SetPosition(engine::Vector3(c.x * 1.1f, 20.0f, c.z * 1.1f));

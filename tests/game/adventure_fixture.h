@@ -70,6 +70,15 @@ class AdventureRun : public testgame::GameRun {
     Release(engine::KeyCode::J);
     Seconds(1.0);
   }
+  /// Switches every enemy off, far from the middle (for tests about something else).
+  static void QuietEnemies() {
+    int i = 0;
+    for (auto& e : terrain().enemyDinosaurs())
+      if (e) {
+        e->SetEnabled(false);
+        e->transform().SetPosition(engine::Vector3(-40.0f + static_cast<float>(i++) * 2.0f, 30.0f, -30.0f));
+      }
+  }
   static bool Inside() { return terrain().IsInside(player().transform().position()); }
 };
 

@@ -25,6 +25,7 @@ AdventureScene::BreakableObject* Named(const std::string& name) {
 
 TEST_F(AdventureRun, ThreeStrikesBlowACrateApartIntoFiftyCoins) {
   OpenAdventure(0, 120);
+  QuietEnemies();
   AdventureScene::BreakableObject* crate = Named("crate0");
   ASSERT_NE(crate, nullptr);
   const int whole = ActiveFragments(*crate);
@@ -52,6 +53,7 @@ TEST_F(AdventureRun, ThreeStrikesBlowACrateApartIntoFiftyCoins) {
 
 TEST_F(AdventureRun, AStrikeHitsOnlyWhatIsInFront) {
   OpenAdventure(0, 120);
+  QuietEnemies();
   AdventureScene::BreakableObject* crate = Named("crate0");
   ASSERT_NE(crate, nullptr);
   // Standing past it, back turned: the strike finds the crate in its volume but behind.
@@ -79,6 +81,7 @@ AdventureScene::Gold* DropCoin(engine::Vector3 at) {
 
 TEST_F(AdventureRun, ACoinWithinReachIsWorthTwelveGoldOneFarAwayExpires) {
   OpenAdventure(0, 120);
+  QuietEnemies();
   const int gold = main()->goldCount();
   Place(0, 0, 0);
   struct Case {
@@ -103,6 +106,7 @@ TEST_F(AdventureRun, ACoinWithinReachIsWorthTwelveGoldOneFarAwayExpires) {
 
 TEST_F(AdventureRun, ABurstScattersFiftyCoinsThatAllLandOnTheField) {
   OpenAdventure(0, 120);
+  QuietEnemies();
   Place(-25, -25, 0);
   const int gold = main()->goldCount();
   terrain().CreateExplosionGolds(engine::Vector3(15, terrain().GroundHeight(15, 15, 0) + 1.5f, 15));
@@ -122,6 +126,7 @@ TEST_F(AdventureRun, ABurstScattersFiftyCoinsThatAllLandOnTheField) {
 
 TEST_F(AdventureRun, ACoinBeyondTheEdgeOrBelowTheGroundComesBackToTheField) {
   OpenAdventure(0, 120);
+  QuietEnemies();
   Place(-25, -25, 0);
   engine::Ref<AdventureScene::Gold> outside(DropCoin(engine::Vector3(70, terrain().GroundHeight(70, 0, 0) + 1, 0)));
   engine::Ref<AdventureScene::Gold> below(DropCoin(engine::Vector3(5, -50, 5)));

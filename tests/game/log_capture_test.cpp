@@ -106,9 +106,13 @@ TEST_F(LogCaptureTest, ScreenKeepsTheLast21Lines) {
   EXPECT_EQ(screen.back(), "m29");
 }
 
-TEST_F(LogCaptureTest, ScreenLinesAreDrawnInRedTopToBottom) {
+TEST_F(LogCaptureTest, ScreenLinesAreDrawnInRedTopToBottomOnlyWhenAsked) {
   engine::ui::InstallOverlay();
   Launch();
+  iphoneTest::Log({"hidden"});
+  Frames(1);
+  EXPECT_TRUE(engine::Overlay::Lines().empty()) << "a child's screen shows no log lines";
+  iphoneTest::s_showOnScreen = true;
   iphoneTest::Log({"a", "b", "c"});
   Frames(1);
   const Lines screen = iphoneTest::mLines();
@@ -119,6 +123,7 @@ TEST_F(LogCaptureTest, ScreenLinesAreDrawnInRedTopToBottom) {
     EXPECT_EQ(drawn[i].text, screen[i]);
     EXPECT_EQ(drawn[i].color, engine::Color(1, 0, 0, 1));
   }
+  iphoneTest::s_showOnScreen = false;
 }
 
 TEST_F(LogCaptureTest, SecondLaunchInTheSameSecondStartsTheFileAfresh) {

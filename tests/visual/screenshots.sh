@@ -21,7 +21,7 @@ shoot hub_en en 240 540x960
 shoot hub_phone_en en 240 1080x2340
 shoot hub_tablet_en en 240 768x1024
 # The adventure, through its development entry: each dinosaur on the field, an attack, a burst
-# of coins. The script's checks must pass too.
+# of coins, a fight with an enemy. The script's checks must pass too.
 here=$(cd "$(dirname "$0")" && pwd)
 shoot_script() {  # name lang script size
   local name=$1 lang=$2 script=$3 size=$4
@@ -36,4 +36,5 @@ shoot_script adventure_dino3_en en adventure_dino3.txt 540x960
 shoot_script adventure_dino5_cn cn adventure_dino5.txt 540x960
 shoot_script adventure_attack_cn cn adventure_attack.txt 540x960
 shoot_script adventure_coins_en en adventure_coins.txt 540x960
-echo "screenshots: 10 passed, 0 failed"
+shoot_script adventure_fight_cn cn adventure_fight.txt 540x960
+echo "screenshots: 11 passed, 0 failed"
