@@ -17,6 +17,7 @@
 #include "core/Scene.h"
 #include "platform/HttpClient.h"
 #include "platform/PlatformScript.h"
+#include "platform/Vibration.h"
 #include "platform/Worker.h"
 #include "platform/Settings.h"
 #include "promo/ParentalGate.h"
@@ -92,6 +93,9 @@ void AddScriptQueries(Script& script) {
     return "unloaded";
   });
   script.AddQuery("ads", [](const std::string&) -> std::optional<std::string> { return Join(engine::PlatformScript::TakeAdLog()); });
+  script.AddQuery("vibrations", [](const std::string&) -> std::optional<std::string> {
+    return std::to_string(engine::Vibration::count());
+  });
   script.AddQuery("market", [](const std::string&) -> std::optional<std::string> {
     return Join(engine::PlatformScript::TakeStoreRequests());
   });

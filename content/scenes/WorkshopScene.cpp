@@ -328,11 +328,13 @@ void BuildModel(engine::Scene& scene, int dino) {
     Vector3 size;
     glm::vec4 colour;
   };
+  // They stand at the depth the loose parts are dragged at, left and right of the stand.
   const float r = spec.stand.radius * kModelScale;
+  const float z = -kDropDepth;
   const std::array<Obstacle, 3> obstacles = {{
-      {"toolbox", {-r - 2.2f, 0.4f, -3.0f}, {2.6f, 1.6f, 1.6f}, {0.92f, 0.3f, 0.24f, 1.0f}},
-      {"oilCan", {r + 1.6f, 0.6f, -3.5f}, {1.2f, 2.0f, 1.2f}, {0.98f, 0.76f, 0.18f, 1.0f}},
-      {"crate", {r + 2.4f, 3.2f, -2.5f}, {1.6f, 1.6f, 1.6f}, {0.62f, 0.42f, 0.26f, 1.0f}},
+      {"toolbox", {-r - 1.0f, 0.8f, z}, {2.6f, 1.6f, 2.4f}, {0.92f, 0.3f, 0.24f, 1.0f}},
+      {"oilCan", {r + 0.6f, 1.0f, z}, {1.2f, 2.0f, 1.2f}, {0.98f, 0.76f, 0.18f, 1.0f}},
+      {"crate", {r + 1.2f, 3.6f, z + 1.5f}, {1.6f, 1.6f, 1.6f}, {0.62f, 0.42f, 0.26f, 1.0f}},
   }};
   for (const Obstacle& o : obstacles) {
     engine::GameObject* g = engine::CreateObject(o.name);
@@ -344,8 +346,11 @@ void BuildModel(engine::Scene& scene, int dino) {
     prim.paint = models::Paint::Fixed;
     prim.colour = o.colour;
     models::AddPrimitive(prim, &g->transform, nullptr);
+    // A trigger: the loose parts are kinematic bodies, which meet triggers but not static
+    // colliders.
     auto* box = g->AddComponent<engine::BoxCollider>();
     box->size = o.size;
+    box->isTrigger = true;
   }
 }
 
@@ -411,13 +416,13 @@ void BuildHud(engine::Scene& scene, int dino) {
   Bound(root, "backHome", "UI/btnBack", {0.0f, 1.0f}, {95, -100}, {150, 150}, screen, &TurnScene::backHome);
   Bound(root, "menuBtn", "UI/btnMenu", {1.0f, 1.0f}, {-90, -100}, {150, 150}, screen, &TurnScene::openMenu);
 
-  // Down the right edge: the shop and the mini-games.
-  engine::Button* shop = Bound(root, "shopBtn", "UI/btnShop", {1.0f, 0.5f}, {-95, 260}, {160, 160}, controller, &TabChance::openTab);
+  // Down the right edge, under the reward buttons: the shop and the mini-games.
+  engine::Button* shop = Bound(root, "shopBtn", "UI/btnShop", {1.0f, 0.5f}, {-95, -170}, {160, 160}, controller, &TabChance::openTab);
   controller->btn1 = &shop->gameObject();
-  engine::Button* shopClose = Bound(root, "shopClose", "UI/btnClose", {1.0f, 0.5f}, {-95, 260}, {160, 160}, controller, &TabChance::closeTab);
+  engine::Button* shopClose = Bound(root, "shopClose", "UI/btnClose", {1.0f, 0.5f}, {-95, -170}, {160, 160}, controller, &TabChance::closeTab);
   shopClose->gameObject().SetActive(false);
   controller->btn2 = &shopClose->gameObject();
-  Bound(root, "gameBtn", "UI/btnGames", {1.0f, 0.5f}, {-95, -120}, {160, 160}, screen, &TurnScene::playLitGame);
+  Bound(root, "gameBtn", "UI/btnGames", {1.0f, 0.5f}, {-95, -340}, {160, 160}, screen, &TurnScene::playLitGame);
 
   // The parts tray, bottom left: the next part's picture, its price on a coin.
   engine::GameObject* frame = kit::MakeGroup(root, "trayFrame");

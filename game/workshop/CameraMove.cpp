@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Fields.h"
 #include "core/Input.h"
 #include "core/Screen.h"
 #include "core/Time.h"
@@ -16,6 +17,13 @@ float CameraMove::ClampAngle(float angle, float min, float max) {
 }
 
 void CameraMove::Zoom(float delta) { Distance = std::clamp(Distance + delta, MinDistance, MaxDistance); }
+
+void CameraMove::Awake() {
+  engine::Ref<CameraMove> self(this);
+  engine::Fields::Register("CameraMove.Distance", [self] { return self ? std::to_string(self->Distance) : std::string(); });
+  engine::Fields::Register("CameraMove.mX", [self] { return self ? std::to_string(self->mX) : std::string(); });
+  engine::Fields::Register("CameraMove.mY", [self] { return self ? std::to_string(self->mY) : std::string(); });
+}
 
 void CameraMove::Start() {
   m_mainCamera = engine::Camera::main();

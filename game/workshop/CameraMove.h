@@ -50,6 +50,7 @@ class CameraMove : public engine::Component {
   /// turner uses this too).
   void Zoom(float delta);
 
+  void Awake() override;
   void Start() override;
   void Update() override;
   void LateUpdate() override;

@@ -3,9 +3,11 @@
 #include "workshop/TabChance.h"
 
 #include <algorithm>
+#include <type_traits>
 #include <cmath>
 
 #include "audio/AudioClip.h"
+#include "core/Fields.h"
 #include "core/Log.h"
 #include "core/Random.h"
 #include "core/Resource.h"
@@ -61,6 +63,28 @@ const workshop::WorkshopRow& TabChance::row() const { return workshop::Row(dino)
 
 void TabChance::LockModel(bool locked) {
   if (TurnRotaion* turn = workshop::Turner()) turn->isCatch = locked;
+}
+
+void TabChance::Awake() {
+  // What automation scripts read of the level in play, by the names of the fields.
+  engine::Ref<TabChance> self(this);
+  auto field = [self](auto member) {
+    return [self, member]() -> std::string {
+      if (!self) return "";
+      if constexpr (std::is_same_v<decltype(self.get()->*member), bool&>) return (self.get()->*member) ? "true" : "false";
+      else return std::to_string(self.get()->*member);
+    };
+  };
+  engine::Fields::Register("TabChance.pagNum", field(&TabChance::pagNum));
+  engine::Fields::Register("TabChance.ranThing", field(&TabChance::ranThing));
+  engine::Fields::Register("TabChance.toolNum", field(&TabChance::toolNum));
+  engine::Fields::Register("TabChance.toolCount", field(&TabChance::toolCount));
+  engine::Fields::Register("TabChance.isGetTool", field(&TabChance::isGetTool));
+  if (sumCount* counter = GetComponent<sumCount>()) {
+    engine::Ref<sumCount> c(counter);
+    engine::Fields::Register("sumCount.totalCount", [c] { return c ? std::to_string(c->totalCount) : std::string(); });
+    engine::Fields::Register("sumCount.isOnBling", [c] { return c ? std::string(c->isOnBling ? "true" : "false") : std::string(); });
+  }
 }
 
 void TabChance::Start() {

@@ -125,6 +125,7 @@ class TabChance : public engine::Component {
 
   const workshop::WorkshopRow& row() const;
 
+  void Awake() override;
   void Start() override;
   void Update() override;
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Fields.h"
 #include "core/Input.h"
 #include "core/Screen.h"
 #include "core/Time.h"
@@ -31,6 +32,12 @@ bool OnLoosePart(engine::Vector2 at) {
 }
 
 }  // namespace
+
+void TurnRotaion::Awake() {
+  engine::Ref<TurnRotaion> self(this);
+  engine::Fields::Register("TurnRotaion.isCatch", [self] { return self ? std::string(self->isCatch ? "true" : "false") : std::string(); });
+  engine::Fields::Register("TurnRotaion.yaw", [self] { return self ? std::to_string(self->transform().eulerAngles().y) : std::string(); });
+}
 
 void TurnRotaion::Start() {
   _camera = engine::Camera::main();

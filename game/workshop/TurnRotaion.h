@@ -40,6 +40,7 @@ class TurnRotaion : public engine::Component {
   /// Controls that do not close the toggled panel.
   std::vector<engine::Ref<engine::GameObject>> objs;
 
+  void Awake() override;
   void Start() override;
   void Update() override;
   void LateUpdate() override;

@@ -2,6 +2,7 @@
 // handles, lookups, templates, routines, delayed calls and scenes.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,9 @@
 #include "core/Log.h"
 #include "core/Random.h"
 #include "core/Resource.h"
+#include "core/Routine.h"
+#include "core/Scene.h"
+#include "core/Time.h"
 
 using namespace engine;
 
@@ -135,6 +139,7 @@ TEST_F(EngineTest, FindSeesActiveObjectsChildLookupSeesInactive) {
   b->tag = "Player";
   a->SetActive(false);
   EXPECT_EQ(Find("b"), nullptr);
+  EXPECT_EQ(Find("root/a/b"), nullptr) << "a find by path sees active objects only";
   EXPECT_EQ(FindWithTag("Player"), nullptr);
   EXPECT_EQ(root->FindChild("a/b"), b);
   EXPECT_EQ(root->transform.Find("a"), &a->transform);
@@ -281,6 +286,89 @@ TEST_F(EngineTest, FixedStepsFollowGameTime) {
   Engine::Get().Frame(5.0f);  // a long frame is capped at 1/3 s
   EXPECT_NEAR(Time::deltaTime(), 1.0f / 3.0f, 1e-6);
   EXPECT_EQ(f->steps, 50 + 16);
+}
+
+// One frame's order, with work made in the middle of a frame: an object created during an update
+// starts on the next frame before any fixed step reaches it; a routine started during an update
+// that waits a frame resumes on the next frame, after the updates and before the scene loads move
+// on; an object destroyed from a destroy callback goes at the same frame's end; an object that
+// never woke gets no destroy callback.
+std::vector<std::string> g_frameLog;
+
+class FrameStep : public Component {
+ public:
+  std::function<void(FrameStep&, int frame)> onUpdate;
+  std::function<void()> onDestroy;
+  void Awake() override { Note("Awake"); }
+  void Start() override { Note("Start"); }
+  void FixedUpdate() override {
+    // Once a frame, however many fixed steps it has.
+    if (fixedFrame_ == Time::frameCount()) return;
+    fixedFrame_ = Time::frameCount();
+    Note("Fixed");
+  }
+  void Update() override {
+    Note("Update");
+    if (onUpdate) onUpdate(*this, static_cast<int>(Time::frameCount()));
+  }
+  void LateUpdate() override { Note("Late"); }
+  void OnDestroy() override {
+    Note("Destroy");
+    if (onDestroy) onDestroy();
+  }
+  Routine Steps() {
+    Note("routine 0");
+    co_await NextFrame{};
+    Note("routine 1");
+    co_await NextFrame{};
+    Note("routine 2");
+  }
+  void Note(const std::string& what) { g_frameLog.push_back(gameObject().name + "." + what); }
+
+ private:
+  long long fixedFrame_ = -1;
+};
+
+TEST_F(EngineTest, FrameOrderWithWorkMadeMidFrame) {
+  g_frameLog.clear();
+  SceneManager::RegisterScene("Extra", "Scenes/Extra", {[](Scene&) { g_frameLog.push_back("scene built"); }});
+  auto make = [](const std::string& id, bool active = true) {
+    GameObject* g = CreateObject(id);
+    g->SetActive(active);
+    return g->AddComponent<FrameStep>();
+  };
+  FrameStep* a = make("A");
+  FrameStep* c = make("C");
+  FrameStep* d = make("D");
+  FrameStep* e = make("E", false);  // never woken
+  c->onDestroy = [d] { Destroy(&d->gameObject()); };
+  a->onUpdate = [c, e](FrameStep& self, int frame) {
+    if (frame == 1) {
+      CreateObject("B")->AddComponent<FrameStep>();
+      self.StartCoroutine(self.Steps());
+      SceneManager::LoadSceneAsync("Extra")->completed = [](AsyncOperation&) { g_frameLog.push_back("scene loaded"); };
+    } else if (frame == 2) {
+      Destroy(&c->gameObject());
+      Destroy(&e->gameObject());
+    }
+  };
+  // The awake calls of A, C and D ran as they were made.
+  const std::vector<std::vector<std::string>> frames = {
+      {"A.Start", "C.Start", "D.Start", "A.Update", "B.Awake", "A.routine 0", "C.Update", "D.Update", "scene built",
+       "A.Late", "C.Late", "D.Late"},
+      {"A.Fixed", "C.Fixed", "D.Fixed", "B.Start", "A.Update", "C.Update", "D.Update", "B.Update", "A.routine 1",
+       "scene loaded", "A.Late", "C.Late", "D.Late", "B.Late", "C.Destroy", "D.Destroy"},
+      {"A.Fixed", "B.Fixed", "A.Update", "B.Update", "A.routine 2", "A.Late", "B.Late"},
+      {"A.Fixed", "B.Fixed", "A.Update", "B.Update", "A.Late", "B.Late"},
+  };
+  EXPECT_EQ(g_frameLog, (std::vector<std::string>{"A.Awake", "C.Awake", "D.Awake"}));
+  for (size_t i = 0; i < frames.size(); ++i) {
+    g_frameLog.clear();
+    Engine::Get().Frame(0.05f);  // two or three fixed steps in every frame
+    EXPECT_EQ(g_frameLog, frames[i]) << "frame " << i + 1;
+  }
+  EXPECT_EQ(Find("C"), nullptr);
+  EXPECT_EQ(Find("D"), nullptr);
 }
 
 TEST_F(EngineTest, SameSeedSameSequence) {

@@ -159,3 +159,21 @@ TEST_F(RenderAnimator, PosesFollowTheClipPositionOnCopiesToo) {
   a->Advance(3.0f);
   EXPECT_EQ(seen.back(), 1.0f);
 }
+
+// A star shown once per level plays from its beginning each time it is shown; a disabled
+// animator on a shown object only pauses; keepStateOnDisable keeps the place.
+TEST_F(RenderAnimator, ShowingTheObjectAgainStartsOverUnlessTheStateIsKept) {
+  Animator* a = MakeAnimator();
+  a->AddState("sing", 1.0f, false);
+  Frames(45);
+  ASSERT_NEAR(a->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.75f, 1e-4f);
+  a->gameObject().SetActive(false);
+  a->gameObject().SetActive(true);
+  Frames(15);
+  EXPECT_NEAR(a->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.25f, 1e-4f) << "from the beginning";
+  a->keepStateOnDisable = true;
+  a->gameObject().SetActive(false);
+  a->gameObject().SetActive(true);
+  Frames(15);
+  EXPECT_NEAR(a->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.5f, 1e-4f) << "kept";
+}

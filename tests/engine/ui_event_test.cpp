@@ -243,16 +243,19 @@ TEST_F(EventRoutingTest, DragStartsPastTheThresholdAndEndsAfterTheRelease) {
   Frame();
   MouseDown({300, 300});
   MouseMove({306, 305});  // under 10 px
+  MouseMove({309.99f, 300});  // a hair under
   EXPECT_EQ(probe->events, (Events{"down"}));
-  MouseMove({312, 300});  // 12 px from the press
+  MouseMove({310, 300});  // exactly 10 px from the press: the drag begins
   EXPECT_EQ(probe->events, (Events{"down", "begin", "drag"}));
+  MouseMove({312, 300});
+  EXPECT_EQ(probe->events, (Events{"down", "begin", "drag", "drag"}));
   EXPECT_TRUE(probe->data.back().dragging);
   Frame();  // no movement, no drag event
   MouseMove({600, 700});  // far outside the piece: the drag stays with it
-  EXPECT_EQ(probe->events, (Events{"down", "begin", "drag", "drag"}));
+  EXPECT_EQ(probe->events, (Events{"down", "begin", "drag", "drag", "drag"}));
   EXPECT_EQ(probe->data.back().delta, Vector2(288, 400));
   MouseUp({600, 700});
-  EXPECT_EQ(probe->events, (Events{"down", "begin", "drag", "drag", "up", "end"}));
+  EXPECT_EQ(probe->events, (Events{"down", "begin", "drag", "drag", "drag", "up", "end"}));
   EXPECT_TRUE(probe->data.back().dragging) << "end-drag still reports the drag";
 
   // A finger drags the same way.

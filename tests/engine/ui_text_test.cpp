@@ -119,6 +119,94 @@ TEST_F(TextTest, LongTextWrapsAtSpacesAndBetweenChineseCharacters) {
   }
 }
 
+// The letters' quads as drawn, in layout order, and how many fall on each line (a line starts
+// where the pen goes back to the left).
+std::vector<Rect> DrawnGlyphs() {
+  const UiDrawList& list = CurrentDrawList();
+  std::vector<Rect> out;
+  for (size_t q = 0; q + 3 < list.vertices.size(); q += 4) {
+    const Vector2 a = list.vertices[q].position, b = list.vertices[q + 2].position;
+    out.push_back({a.x, a.y, b.x - a.x, b.y - a.y});
+  }
+  return out;
+}
+std::vector<int> GlyphsPerLine(const std::vector<Rect>& glyphs) {
+  std::vector<int> lines;
+  for (size_t i = 0; i < glyphs.size(); ++i) {
+    if (i == 0 || glyphs[i].x < glyphs[i - 1].x) lines.push_back(0);
+    ++lines.back();
+  }
+  return lines;
+}
+
+// Where the lines break and where the letters sit, in English and Chinese: English breaks only at
+// spaces (a word too long for any line is the one exception), Chinese between any two characters;
+// a space at the end of a line or of the text takes no room, so right and centred lines line up;
+// centred letters sit exactly halfway between their left- and right-aligned places.
+TEST_F(TextTest, WrappingBreaksAtWordsAndAlignmentPlacesEveryLetter) {
+  auto widthOf = [&](const std::string& s) {
+    Text* probe = MakeText(s, Vector2(540, 960), Vector2(2000, 200));
+    const float w = probe->preferredWidth();
+    Destroy(&probe->gameObject());
+    Frame();
+    return w;
+  };
+  struct Case {
+    const char* name;
+    const char* text;
+    const char* fits;  // the longest first line that fits: the rectangle is a little wider
+    std::vector<int> perLine;
+  };
+  const Case cases[] = {
+      {"English breaks at the space before the word that does not fit", "dino dino dino", "dino dino", {8, 4}},
+      {"a word that would just fit after the space still moves down", "robot dino go", "robot din", {5, 6}},
+      {"Chinese breaks between characters", "我们一起来造恐龙", "我们一", {3, 3, 2}},
+      {"Chinese and English together", "恐龙 dino 工坊", "恐龙 dino", {6, 2}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const float width = widthOf(c.fits) + 2.0f;
+    Text* t = MakeText(c.text, Vector2(540, 960), Vector2(width, 400));
+    Frame();
+    EXPECT_EQ(GlyphsPerLine(DrawnGlyphs()), c.perLine);
+    // Each line flush right: the lines end in the same letter, so their right edges agree.
+    t->alignment = TextAnchor::UpperRight;
+    Frame();
+    const std::vector<Rect> right = DrawnGlyphs();
+    t->alignment = TextAnchor::UpperLeft;
+    Frame();
+    const std::vector<Rect> left = DrawnGlyphs();
+    t->alignment = TextAnchor::UpperCenter;
+    Frame();
+    const std::vector<Rect> centre = DrawnGlyphs();
+    ASSERT_EQ(left.size(), right.size());
+    ASSERT_EQ(left.size(), centre.size());
+    for (size_t i = 0; i < left.size(); ++i) {
+      EXPECT_NEAR(centre[i].x, (left[i].x + right[i].x) * 0.5f, 0.05f) << "letter " << i;
+      EXPECT_EQ(centre[i].y, left[i].y) << "letter " << i;
+    }
+    Destroy(&t->gameObject());
+    Frame();
+  }
+  // A trailing space moves no letter of right-aligned or centred text.
+  for (TextAnchor anchor : {TextAnchor::MiddleRight, TextAnchor::MiddleCenter, TextAnchor::LowerRight}) {
+    for (const char* word : {"Go", "开始"}) {
+      SCOPED_TRACE(word);
+      Text* t = MakeText(word, Vector2(540, 960), Vector2(600, 200));
+      t->alignment = anchor;
+      Frame();
+      const std::vector<Rect> bare = DrawnGlyphs();
+      t->text = std::string(word) + " ";
+      Frame();
+      const std::vector<Rect> spaced = DrawnGlyphs();
+      ASSERT_EQ(bare.size(), spaced.size());
+      for (size_t i = 0; i < bare.size(); ++i) EXPECT_EQ(bare[i].x, spaced[i].x) << static_cast<int>(anchor);
+      Destroy(&t->gameObject());
+      Frame();
+    }
+  }
+}
+
 TEST_F(TextTest, AlignmentPlacesTheBlockInTheRectangle) {
   Text* t = MakeText("恐龙\n恐龙", Vector2(540, 960), Vector2(600, 400));  // rect 240 … 840, 760 … 1160
   struct Case {

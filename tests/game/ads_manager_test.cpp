@@ -268,6 +268,19 @@ TEST_F(AdsManagerTest, NoAppOpenAdWithinTwoSecondsOfAClose) {
   EXPECT_EQ(TakeAdLog(), (Lines{"show app-open"}));
 }
 
+// The cover stays exactly two seconds of real time after an ad closes: released on the frame that
+// reaches 2 s (120 frames of 1/60 s), not one frame earlier or later.
+TEST_F(AdsManagerTest, CoverIsReleasedTwoSecondsAfterTheClose) {
+  Ready();
+  ads->ShowInterstitial(20);
+  int frames = 0;
+  while (!ads->releasePending() && frames < 10) Frames(1), ++frames;
+  ASSERT_TRUE(ads->releasePending()) << "the interstitial closed";
+  int held = 0;
+  while (ads->isAdShowing && held < 200) Frames(1), ++held;
+  EXPECT_EQ(held, 120);
+}
+
 TEST_F(AdsManagerTest, ReleaseWaitsForTheLatestAd) {
   Ready();
   ads->ShowInterstitial(20);

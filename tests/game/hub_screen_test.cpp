@@ -1,6 +1,7 @@
 // The hub screen on scripted input: what it sets up when it opens, buying dinosaurs, the go
 // buttons, the settings menu and its switches, the mystery box, and the English pictures.
 #include <algorithm>
+#include <chrono>
 #include <set>
 
 #include "audio/AudioRecorder.h"
@@ -11,6 +12,7 @@
 #include "render/Camera.h"
 #include "render/Material.h"
 #include "render/Sprite.h"
+#include "services/AdsManager.h"
 #include "rewards/OpenBox.h"
 #include "state/AlwayAudio.h"
 #include "state/Globe.h"
@@ -220,6 +222,28 @@ TEST_P(GoTest, TheGoButtonOpensTheWorkshopThroughTheLoadingScreenAndAnInterstiti
   EXPECT_TRUE(Contains(engine::AdNetwork::Get().Since(ads), "show interstitial"));
 }
 
+// The go button asks for its interstitial with 20 seconds' spacing: none while the last ad closed
+// under 20 seconds ago, one just after.
+TEST_F(HubScreen, TheGoButtonsInterstitialWaitsTwentySecondsAfterTheLastAd) {
+  struct Case {
+    double secondsSinceAd;  // when the go button is pressed (the press itself takes a frame or two)
+    bool interstitial;
+  };
+  for (const Case& c : {Case{19.9, false}, Case{20.1, true}}) {
+    SCOPED_TRACE(c.secondsSinceAd);
+    OpenHub("cn", [](App& a) { a.lockArr = {1, 1, 1, 1, 1}; });
+    AdsManager::instance()->adTime =
+        engine::Clock::UtcNow() - std::chrono::duration_cast<engine::Clock::TimePoint::duration>(
+                                      std::chrono::duration<double>(c.secondsSinceAd));
+    const size_t ads = engine::AdNetwork::Get().Mark();
+    Tap("goto0");
+    Frames(2);
+    EXPECT_TRUE(LeavingHub());
+    EXPECT_EQ(Contains(engine::AdNetwork::Get().Since(ads), "show interstitial"), c.interstitial);
+    Stop();
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Dinosaurs, GoTest, ::testing::Values(GoCase{0, "Scene1"}, GoCase{4, "Scene5"}),
                          [](const auto& info) { return std::string(info.param.scene); });
 
@@ -375,7 +399,8 @@ TEST_P(LockTabTest, TheLockTabPaysThreeThousandFromTheShownGold) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Gold, LockTabTest,
-                         ::testing::Values(LockTabCase{"Enough", 3500, 500, false}, LockTabCase{"Short", 2999, 2999, true}),
+                         ::testing::Values(LockTabCase{"Enough", 3500, 500, false}, LockTabCase{"Exactly", 3000, 0, false},
+                                           LockTabCase{"Short", 2999, 2999, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HubScreen, MenuButtonFourAloneLeavesTheCarouselPaused) {

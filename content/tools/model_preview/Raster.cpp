@@ -67,8 +67,9 @@ Basis MakeBasis(glm::vec3 forward) {
 // Depth of the nearest caster along the light, over an orthographic square around the scene.
 class ShadowMap {
  public:
-  ShadowMap(const std::vector<Triangle>& tris, glm::vec3 towardLight) {
+  ShadowMap(const std::vector<Triangle>& tris, glm::vec3 towardLight, bool enabled) {
     basis_ = MakeBasis(-towardLight);
+    if (!enabled) return;
     glm::vec3 lo(1e30f), hi(-1e30f);
     for (const Triangle& t : tris)
       for (const glm::vec3& p : t.p) {
@@ -97,6 +98,7 @@ class ShadowMap {
 
   // 1 = fully lit, 0 = fully in shadow, softened over a few texels.
   float Lit(glm::vec3 p, glm::vec3 normal) const {
+    if (depth_.empty()) return 1.0f;
     glm::vec3 l = ToLight(p + normal * 0.04f);
     int cx = static_cast<int>(l.x), cy = static_cast<int>(l.y);
     int lit = 0, taps = 0;
@@ -160,6 +162,13 @@ std::uint32_t Pack(glm::vec3 c) {
   return 0xFF000000u | (b(c.r) << 16) | (b(c.g) << 8) | b(c.b);
 }
 
+// Premultiplied colour and its alpha, as cairo keeps ARGB32.
+std::uint32_t PackPremultiplied(glm::vec3 c, float alpha) {
+  auto b = [](float v) { return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+  const glm::vec3 capped = glm::min(c, glm::vec3(alpha));
+  return (b(alpha) << 24) | (b(capped.r) << 16) | (b(capped.g) << 8) | b(capped.b);
+}
+
 }  // namespace
 
 Image Render(const std::vector<Triangle>& triangles, const Camera& camera, const RenderOptions& options) {
@@ -170,16 +179,26 @@ Image Render(const std::vector<Triangle>& triangles, const Camera& camera, const
   // The light: from the viewer's upper left, and in front so faces turned to the viewer are lit.
   const glm::vec3 towardLight = glm::normalize(-0.5f * view.right + 0.75f * view.up - 0.65f * view.forward);
   const Lighting light{towardLight, camera.eye};
-  const ShadowMap shadows(triangles, towardLight);
+  const ShadowMap shadows(triangles, towardLight, options.shadows);
 
-  std::vector<glm::vec3> colour(static_cast<size_t>(W) * H);
-  std::vector<float> depth(colour.size(), std::numeric_limits<float>::infinity());
-  std::vector<int> ids(colour.size(), -1);
+  // The buffers stay with the thread between pictures: a tool drawing thousands of small pictures
+  // would otherwise spend its time having fresh memory mapped.
+  const size_t samples = static_cast<size_t>(W) * H;
+  thread_local std::vector<glm::vec3> colour, outlined, bary;
+  thread_local std::vector<float> depth, cover;
+  thread_local std::vector<int> ids;
+  thread_local std::vector<const Triangle*> front;
+  colour.assign(samples, glm::vec3(0.0f));
+  depth.assign(samples, std::numeric_limits<float>::infinity());
+  ids.assign(samples, -1);
   for (int y = 0; y < H; ++y) {
     float t = static_cast<float>(y) / static_cast<float>(H - 1 > 0 ? H - 1 : 1);
     glm::vec3 sky = glm::mix(glm::vec3(options.skyTop), glm::vec3(options.skyBottom), t * t * (3 - 2 * t));
+    if (options.transparent) sky = glm::vec3(0.0f);
     for (int x = 0; x < W; ++x) colour[static_cast<size_t>(y) * W + x] = sky;
   }
+  // How much of each sample a triangle covers (transparent pictures only).
+  cover.assign(options.transparent ? samples : 0, 0.0f);
 
   auto project = [&](glm::vec3 p, ScreenVert& s) {
     glm::vec3 d = p - camera.eye;
@@ -189,6 +208,8 @@ Image Render(const std::vector<Triangle>& triangles, const Camera& camera, const
     return true;
   };
 
+  front.assign(samples, nullptr);
+  bary.resize(samples);
   std::vector<const Triangle*> seeThrough;
   for (const Triangle& t : triangles) {
     if (t.colour.a < 0.99f) {
@@ -202,13 +223,22 @@ Image Render(const std::vector<Triangle>& triangles, const Camera& camera, const
       if (z >= depth[i]) return;
       depth[i] = z;
       ids[i] = t.id;
-      glm::vec3 pos = w.x * t.p[0] + w.y * t.p[1] + w.z * t.p[2];
-      colour[i] = Shade(t, w, pos, light, shadows);
+      if (!cover.empty()) cover[i] = 1.0f;
+      front[i] = &t;
+      bary[i] = w;
     });
+  }
+  // Each sample is shaded once, by the triangle left in front.
+  for (size_t i = 0; i < front.size(); ++i) {
+    const Triangle* t = front[i];
+    if (!t) continue;
+    const glm::vec3 w = bary[i];
+    const glm::vec3 pos = w.x * t->p[0] + w.y * t->p[1] + w.z * t->p[2];
+    colour[i] = Shade(*t, w, pos, light, shadows);
   }
 
   if (options.outline) {
-    std::vector<glm::vec3> outlined = colour;
+    outlined = colour;
     for (int y = 0; y < H; ++y)
       for (int x = 0; x < W; ++x) {
         size_t i = static_cast<size_t>(y) * W + x;
@@ -247,6 +277,7 @@ Image Render(const std::vector<Triangle>& triangles, const Camera& camera, const
       glm::vec3 pos = w.x * t->p[0] + w.y * t->p[1] + w.z * t->p[2];
       glm::vec3 c = Shade(*t, w, pos, light, shadows);
       colour[i] = glm::mix(colour[i], c, t->colour.a);
+      if (!cover.empty()) cover[i] = cover[i] + (1.0f - cover[i]) * t->colour.a;
     });
   }
 
@@ -258,10 +289,136 @@ Image Render(const std::vector<Triangle>& triangles, const Camera& camera, const
   for (int y = 0; y < out.height; ++y)
     for (int x = 0; x < out.width; ++x) {
       glm::vec3 sum(0.0f);
+      float alpha = 0.0f;
       for (int sy = 0; sy < ss; ++sy)
-        for (int sx = 0; sx < ss; ++sx) sum += colour[static_cast<size_t>(y * ss + sy) * W + (x * ss + sx)];
-      out.argb[static_cast<size_t>(y) * out.width + x] = Pack(sum * inv);
+        for (int sx = 0; sx < ss; ++sx) {
+          const size_t i = static_cast<size_t>(y * ss + sy) * W + (x * ss + sx);
+          const float a = cover.empty() ? 1.0f : cover[i];
+          sum += colour[i] * a;
+          alpha += a;
+        }
+      out.argb[static_cast<size_t>(y) * out.width + x] = cover.empty() ? Pack(sum * inv) : PackPremultiplied(sum * inv, alpha * inv);
     }
+  return out;
+}
+
+std::vector<Image> RenderPaints(const std::vector<Triangle>& triangles, const Camera& camera, const RenderOptions& options,
+                                const std::vector<glm::vec4>& paints) {
+  const int ss = std::clamp(options.supersample, 1, 4);
+  const int W = std::max(1, options.width) * ss, H = std::max(1, options.height) * ss;
+  const Basis view = MakeBasis(camera.target - camera.eye);
+  const float focal = 0.5f * static_cast<float>(H) / std::tan(glm::radians(camera.fovDeg) * 0.5f);
+  const glm::vec3 towardLight = glm::normalize(-0.5f * view.right + 0.75f * view.up - 0.65f * view.forward);
+  const Lighting light{towardLight, camera.eye};
+  const ShadowMap shadows(triangles, towardLight, options.shadows);
+  const size_t samples = static_cast<size_t>(W) * H;
+  thread_local std::vector<float> depth;
+  thread_local std::vector<int> ids;
+  thread_local std::vector<const Triangle*> front;
+  thread_local std::vector<glm::vec3> bary, lightOf, fixedColour;
+  thread_local std::vector<float> extra;
+  thread_local std::vector<unsigned char> edge;
+  depth.assign(samples, std::numeric_limits<float>::infinity());
+  ids.assign(samples, -1);
+  front.assign(samples, nullptr);
+  bary.resize(samples);
+  auto project = [&](glm::vec3 p, ScreenVert& s) {
+    glm::vec3 d = p - camera.eye;
+    float z = glm::dot(d, view.forward);
+    if (z < kNear) return false;
+    s = {0.5f * W + glm::dot(d, view.right) / z * focal, 0.5f * H - glm::dot(d, view.up) / z * focal, 1.0f / z};
+    return true;
+  };
+  for (const Triangle& t : triangles) {
+    if (t.colour.a < 0.99f) continue;
+    ScreenVert s[3];
+    if (!project(t.p[0], s[0]) || !project(t.p[1], s[1]) || !project(t.p[2], s[2])) continue;
+    Scan(s, W, H, [&](int px, int py, glm::vec3 w, float z) {
+      size_t i = static_cast<size_t>(py) * W + px;
+      if (z >= depth[i]) return;
+      depth[i] = z;
+      ids[i] = t.id;
+      front[i] = &t;
+      bary[i] = w;
+    });
+  }
+  // The light at each sample, once: colour = albedo × light + extra. Glowing and fixed-colour
+  // samples keep their own colour.
+  lightOf.assign(samples, glm::vec3(0.0f));
+  fixedColour.assign(samples, glm::vec3(0.0f));
+  extra.assign(samples, 0.0f);
+  for (size_t i = 0; i < samples; ++i) {
+    const Triangle* t = front[i];
+    if (!t) continue;
+    const glm::vec3 w = bary[i];
+    const glm::vec3 pos = w.x * t->p[0] + w.y * t->p[1] + w.z * t->p[2];
+    if (t->emissive || !t->plate) {
+      fixedColour[i] = Shade(*t, w, pos, light, shadows);
+      continue;
+    }
+    // White albedo gives light + extra; black gives extra alone.
+    Triangle white = *t;
+    white.colour = glm::vec4(1.0f);
+    const glm::vec3 lit = Shade(white, w, pos, light, shadows);
+    white.colour = glm::vec4(0.0f, 0.0f, 0.0f, 1.0f);
+    const glm::vec3 dark = Shade(white, w, pos, light, shadows);
+    extra[i] = dark.r;
+    lightOf[i] = lit - dark;
+  }
+  edge.assign(samples, 0);
+  if (options.outline)
+    for (int y = 0; y < H; ++y)
+      for (int x = 0; x < W; ++x) {
+        size_t i = static_cast<size_t>(y) * W + x;
+        if (ids[i] < 0) continue;
+        for (int k = 1; k <= ss + ss / 2 && !edge[i]; ++k) {
+          const int off[4][2] = {{k, 0}, {-k, 0}, {0, k}, {0, -k}};
+          for (const auto& o : off) {
+            int nx = x + o[0], ny = y + o[1];
+            if (nx < 0 || ny < 0 || nx >= W || ny >= H) continue;
+            size_t j = static_cast<size_t>(ny) * W + nx;
+            if (ids[j] != ids[i] && depth[j] > depth[i] + kOutlineStep) {
+              edge[i] = 1;
+              break;
+            }
+          }
+        }
+      }
+  std::vector<Image> out;
+  const float inv = 1.0f / static_cast<float>(ss * ss);
+  for (const glm::vec4& paint : paints) {
+    Image img;
+    img.width = W / ss;
+    img.height = H / ss;
+    img.argb.resize(static_cast<size_t>(img.width) * img.height);
+    for (int y = 0; y < img.height; ++y)
+      for (int x = 0; x < img.width; ++x) {
+        glm::vec3 sum(0.0f);
+        float alpha = 0.0f;
+        for (int sy = 0; sy < ss; ++sy)
+          for (int sx = 0; sx < ss; ++sx) {
+            const size_t i = static_cast<size_t>(y * ss + sy) * W + (x * ss + sx);
+            const Triangle* t = front[i];
+            glm::vec3 c;
+            float a = 1.0f;
+            if (!t) {
+              const float f = static_cast<float>(y * ss + sy) / static_cast<float>(H - 1 > 0 ? H - 1 : 1);
+              c = glm::mix(glm::vec3(options.skyTop), glm::vec3(options.skyBottom), f * f * (3 - 2 * f));
+              if (options.transparent) a = 0.0f;
+            } else if (t->emissive || !t->plate) {
+              c = fixedColour[i];
+            } else {
+              c = glm::clamp(glm::vec3(paint) * lightOf[i] + glm::vec3(extra[i]), glm::vec3(0.0f), glm::vec3(1.0f));
+            }
+            if (edge[i]) c *= kOutlineDarken;
+            sum += c * a;
+            alpha += a;
+          }
+        img.argb[static_cast<size_t>(y) * img.width + x] =
+            options.transparent ? PackPremultiplied(sum * inv, alpha * inv) : Pack(sum * inv);
+      }
+    out.push_back(std::move(img));
+  }
   return out;
 }
 

@@ -27,9 +27,13 @@ struct RenderOptions {
   glm::vec4 skyTop{0.35f, 0.6f, 0.95f, 1.0f};
   glm::vec4 skyBottom{0.9f, 0.96f, 1.0f, 1.0f};
   bool outline = true;
+  /// Soft shadows from the shadow map (a single part seen alone casts nothing worth its cost).
+  bool shadows = true;
+  /// No sky: what no triangle covers stays transparent (pictures for the interface).
+  bool transparent = false;
 };
 
-/// An 8-bit picture, 0xAARRGGBB per pixel, rows top to bottom.
+/// An 8-bit picture, 0xAARRGGBB per pixel (colour premultiplied by alpha), rows top to bottom.
 struct Image {
   int width = 0;
   int height = 0;
@@ -39,6 +43,11 @@ struct Image {
 /// Draws the triangles seen from the camera. The light comes from the camera's upper left.
 Image Render(const std::vector<Triangle>& triangles, const Camera& camera, const RenderOptions& options);
 
+/// The solid triangles drawn once and shown in several paints: one picture per paint, in which
+/// the triangles marked `plate` wear that paint (see-through triangles are left out). Much
+/// cheaper than drawing each paint on its own.
+std::vector<Image> RenderPaints(const std::vector<Triangle>& triangles, const Camera& camera, const RenderOptions& options,
+                                const std::vector<glm::vec4>& paints);
 /// Writes the picture as PNG. False, with the reason in `error`, when it cannot.
 bool WritePng(const Image& image, const std::string& path, std::string* error);
 

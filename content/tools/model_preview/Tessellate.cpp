@@ -211,7 +211,10 @@ void Tessellate(const models::Primitive& prim, const glm::mat4& owner, glm::vec4
     case models::Shape::Wedge: MakeWedge(m, size); break;
   }
   const glm::mat4 place = owner * models::PlaceMatrix(prim.position, prim.eulerDeg);
+  const size_t first = out.size();
   Emit(m, place, models::PrimitiveColour(prim, plate), prim.paint == models::Paint::Eye, id, out);
+  if (prim.paint == models::Paint::Plate)
+    for (size_t i = first; i < out.size(); ++i) out[i].plate = true;
 }
 
 void TessellateStand(glm::vec3 top, float radius, float height, glm::vec4 colour, int id,

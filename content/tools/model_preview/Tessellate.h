@@ -20,6 +20,8 @@ struct Triangle {
   glm::vec4 colour;
   bool emissive = false;
   bool castsShadow = true;
+  /// A painted plate (takes the paint; RenderPaints swaps it).
+  bool plate = false;
   int id = 0;
 };
 

@@ -9,7 +9,7 @@ std::vector<SpriteDef> AllSprites() {
   std::vector<SpriteDef> all;
   for (auto table : {CommonSprites(), LoadingSprites(), MenuSprites(), HubSprites(), RewardSprites(),
                      RewardPanelSprites(), SkySprites(), MiniGameSprites(), GateSprites(),
-                     AdventureSprites()}) {
+                     AdventureSprites(), WorkshopSprites()}) {
     all.insert(all.end(), table.begin(), table.end());
   }
   return all;

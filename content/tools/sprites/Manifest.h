@@ -20,6 +20,7 @@ std::span<const SpriteDef> SkySprites();
 std::span<const SpriteDef> AdventureSprites();
 std::span<const SpriteDef> MiniGameSprites();
 std::span<const SpriteDef> GateSprites();
+std::span<const SpriteDef> WorkshopSprites();
 
 /// All tables joined, in screen order.
 std::vector<SpriteDef> AllSprites();

@@ -221,6 +221,19 @@ TEST_F(WorkshopRun, APartDroppedBesideItsSlotStaysAndCanBePickedUpAgain) {
   EXPECT_EQ(app().puzCount, 2);
 }
 
+TEST_F(WorkshopRun, APartDroppedOnAnObstacleGoesBackToWhereItsDragBegan) {
+  OpenWorkshop(1);
+  const engine::Vector2 free = ScreenOf("mc1") + engine::Vector2(0, 150);
+  Drag(ScreenOf("pag1"), free);
+  Frames(2);
+  ASSERT_TRUE(Active("mo1"));
+  const engine::Vector3 rest = engine::Find("mo1")->transform.position();
+  Drag(ScreenOf("mo1"), ScreenOf("toolbox"));
+  Frames(3);
+  EXPECT_LT(glm::length(engine::Find("mo1")->transform.position() - rest), 1e-3f) << "the toolbox is in the way";
+  EXPECT_EQ(app().puzCount, 1);
+}
+
 // Every workshop opens at its start and fits its first part.
 class EveryWorkshop : public WorkshopRun, public ::testing::WithParamInterface<int> {};
 

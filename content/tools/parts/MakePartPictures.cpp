@@ -1,0 +1,220 @@
+// make_part_pictures OUT_DIR: the workshop's pictures drawn from the model tables themselves, so
+// they can never disagree with the model.
+// - Tray pictures: every body part of every dinosaur in every colour of its colour sets
+//   (res/<tray prefix><part>.png, e.g. res/1Col6/red12.png), seen as the workshop camera sees it
+//   in the model, turned and tilted the same way, fitted to a square.
+// - Reward pictures: one per shop item (res/<reward prefix><item + 1>.png): a ball of paint for a
+//   colour, the weapon, the accessory, the stand in a platform's look, the stage variant.
+// Written with the preview rasteriser (no shadows, transparent background), then the list of
+// what was made (manifest/parts.txt).
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <thread>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "Raster.h"
+#include "Tessellate.h"
+#include "common/OutputList.h"
+#include "models/ModelSpec.h"
+#include "models/ModelTransforms.h"
+#include "models/Palettes.h"
+#include "workshop/ColourSets.h"
+#include "workshop/WorkshopRow.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Picture sizes, pixels; 2 × 2 samples a pixel are enough at this size.
+constexpr int kTraySize = 176;
+constexpr int kRewardSize = 176;
+constexpr int kSupersample = 2;
+// The workshop turns the model this far about its upright axis and looks down on it this much.
+constexpr float kModelYaw = 30.0f;
+constexpr float kFlyerYaw = 12.0f;
+constexpr float kPitch = 12.0f;
+// A narrow lens: close to the workshop's straight-on (orthographic) look.
+constexpr float kFov = 12.0f;
+constexpr float kMargin = 1.12f;
+
+glm::vec4 ColourOf(const char* material) {
+  const models::PaletteColour* c = models::FindPaletteColour(material);
+  return c ? c->rgba : glm::vec4(0.8f, 0.8f, 0.8f, 1.0f);
+}
+
+// Looks at the triangles from the workshop's direction, framing them with a margin.
+preview::Camera Frame(const std::vector<preview::Triangle>& tris) {
+  const glm::vec3 forward = models::EulerRotation({kPitch, 0.0f, 0.0f}) * glm::vec3(0, 0, 1);
+  const glm::vec3 right = glm::normalize(glm::cross(glm::vec3(0, 1, 0), forward));
+  const glm::vec3 up = glm::cross(forward, right);
+  glm::vec3 lo(1e30f), hi(-1e30f);
+  for (const auto& t : tris)
+    for (const auto& p : t.p) {
+      lo = glm::min(lo, p);
+      hi = glm::max(hi, p);
+    }
+  preview::Camera cam;
+  cam.fovDeg = kFov;
+  cam.target = (lo + hi) * 0.5f;
+  const float tanHalf = std::tan(glm::radians(kFov) * 0.5f);
+  float distance = 1.0f;
+  for (const auto& t : tris)
+    for (const auto& p : t.p) {
+      const glm::vec3 d = p - cam.target;
+      const float lateral = std::max(std::abs(glm::dot(d, right)), std::abs(glm::dot(d, up)));
+      distance = std::max(distance, lateral * kMargin / tanHalf + glm::dot(d, forward));
+    }
+  cam.eye = cam.target - forward * distance;
+  return cam;
+}
+
+// One model piece to draw, in one paint or several (one file each).
+struct Job {
+  std::vector<preview::Triangle> tris;
+  int size;
+  std::vector<fs::path> files;
+  std::vector<glm::vec4> paints;  // empty: the piece's own colours, one file
+};
+
+bool Write(const Job& job, std::string& error) {
+  preview::RenderOptions o;
+  o.width = o.height = job.size;
+  o.supersample = kSupersample;
+  o.shadows = false;
+  o.transparent = true;
+  std::vector<preview::Image> images;
+  if (job.paints.empty())
+    images.push_back(preview::Render(job.tris, Frame(job.tris), o));
+  else
+    images = preview::RenderPaints(job.tris, Frame(job.tris), o, job.paints);
+  for (size_t i = 0; i < images.size() && i < job.files.size(); ++i)
+    if (!preview::WritePng(images[i], job.files[i].string(), &error)) {
+      error = job.files[i].string() + ": " + error;
+      return false;
+    }
+  return true;
+}
+
+glm::mat4 ModelTurn(int dino) { return models::PlaceMatrix({0, 0, 0}, {0.0f, dino == 5 ? kFlyerYaw : kModelYaw, 0.0f}); }
+
+void Add(const std::vector<models::Primitive>& prims, const glm::mat4& owner, glm::vec4 plate, std::vector<preview::Triangle>& out) {
+  int id = 0;
+  for (const models::Primitive& p : prims) preview::Tessellate(p, owner, plate, ++id, out);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: make_part_pictures OUT_DIR\n");
+    return 2;
+  }
+  const auto started = std::chrono::steady_clock::now();
+  const fs::path out = argv[1];
+  const fs::path listFile = out / "manifest" / "parts.txt";
+  tools::ForgetOutputList(listFile);
+  std::string list, error;
+  std::vector<Job> jobs;
+  for (int dino = 1; dino <= 5; ++dino) {
+    const models::DinoSpec& spec = models::DinoModel(dino);
+    const workshop::WorkshopRow& row = workshop::Row(dino);
+    const glm::mat4 turn = ModelTurn(dino);
+    // Tray pictures: each part as it sits in the model, turned as the model is turned, drawn
+    // once and shown in every colour of the dinosaur's colour sets.
+    for (const models::PartSpec& part : spec.parts) {
+      Job job;
+      job.size = kTraySize;
+      Add(part.prims, turn * models::PlaceMatrix({0, 0, 0}, part.eulerDeg), glm::vec4(1.0f), job.tris);
+      for (const workshop::ColourButton& colour : workshop::ColourButtons(dino)) {
+        job.paints.push_back(ColourOf(colour.solid));
+        job.files.push_back(out / "res" / (colour.trayPrefix + std::to_string(part.number) + ".png"));
+      }
+      jobs.push_back(std::move(job));
+    }
+    // Reward pictures, one per shop item.
+    const auto& colours = workshop::ColourButtons(dino);
+    const glm::vec4 bodyPaint = ColourOf(spec.defaultMaterial.c_str());
+    const glm::vec4 weaponPaint = ColourOf(spec.defaultWeaponMaterial.c_str());
+    for (int item = 0; item < row.shopItems; ++item) {
+      std::vector<preview::Triangle> tris;
+      if (item < row.firstWeapon) {
+        for (const workshop::ColourButton& c : colours)
+          if (c.shopItem == item) {
+            models::Primitive ball;
+            ball.shape = models::Shape::Sphere;
+            ball.scale = glm::vec3(2.0f);
+            Add({ball}, glm::mat4(1.0f), ColourOf(c.solid), tris);
+          }
+      } else if (item < row.firstDecoration) {
+        const int n = item - row.firstWeapon;
+        if (n < static_cast<int>(spec.weapons.size()))
+          Add(spec.weapons[static_cast<size_t>(n)].prims, turn * models::PlaceMatrix({0, 0, 0}, spec.weapons[static_cast<size_t>(n)].eulerDeg),
+              weaponPaint, tris);
+      } else {
+        const int d = item - row.firstDecoration;
+        const int accessories = static_cast<int>(spec.accessories.size());
+        if (d < accessories) {
+          const auto& acc = spec.accessories[static_cast<size_t>(d)];
+          Add(acc.prims, turn * models::PlaceMatrix({0, 0, 0}, acc.eulerDeg), bodyPaint, tris);
+        } else if (d < accessories + 2) {
+          const int platform = d - accessories + 2;
+          const auto& looks = spec.stand.platforms;
+          const glm::vec4 c = platform <= static_cast<int>(looks.size()) ? ColourOf(looks[static_cast<size_t>(platform - 1)].material.c_str())
+                                                                        : glm::vec4(0.7f);
+          preview::TessellateStand({0, 0, 0}, spec.stand.radius, spec.stand.height, c, 1, tris);
+        } else {
+          const int variant = d - accessories - 2 + 2;
+          for (const auto& stage : spec.stageVariants)
+            if (stage.variant == variant) Add(stage.prims, turn, bodyPaint, tris);
+        }
+      }
+      if (tris.empty()) continue;
+      jobs.push_back({std::move(tris), kRewardSize, {out / "res" / (std::string(row.rewardPrefix) + std::to_string(item + 1) + ".png")}, {}});
+    }
+  }
+  // The folders first, then the pictures on a few threads (each has its own buffers).
+  for (const Job& j : jobs)
+    for (const fs::path& f : j.files) {
+      std::error_code ec;
+      fs::create_directories(f.parent_path(), ec);
+    }
+  std::atomic<size_t> next{0};
+  std::atomic<bool> failed{false};
+  std::mutex errorLock;
+  auto work = [&] {
+    std::string e;
+    for (size_t i = next++; i < jobs.size() && !failed; i = next++)
+      if (!Write(jobs[i], e)) {
+        std::lock_guard<std::mutex> lock(errorLock);
+        error = e;
+        failed = true;
+      }
+  };
+  const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+  std::vector<std::thread> pool;
+  for (unsigned t = 1; t < threads; ++t) pool.emplace_back(work);
+  work();
+  for (auto& t : pool) t.join();
+  if (failed) {
+    std::fprintf(stderr, "make_part_pictures: %s\n", error.c_str());
+    return 1;
+  }
+  int pictures = 0;
+  for (const Job& j : jobs)
+    for (const fs::path& f : j.files) {
+      list += f.string() + "\n";
+      ++pictures;
+    }
+  if (!tools::WriteOutputList(listFile, list, error)) {
+    std::fprintf(stderr, "make_part_pictures: %s\n", error.c_str());
+    return 1;
+  }
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  std::printf("make_part_pictures: %d pictures in %.2f s\n", pictures, seconds);
+  return 0;
+}
