@@ -259,6 +259,11 @@ bool GlRenderer::Impl::Init(std::string* error) {
   if (!vertexLitProgram.Build(context, gl::shaders::kMeshVertexLitVertex, gl::shaders::kMeshVertexLitFragment,
                               "vertex-lit mesh", error))
     return false;
+  if (!shadowProgram.Build(context, gl::shaders::kShadowVertex, gl::shaders::kShadowFragment, "shadow", error))
+    return false;
+  if (!skyProgram.Build(context, gl::shaders::kSkyVertex, gl::shaders::kSkyFragment, "sky", error)) return false;
+  if (!glowProgram.Build(context, gl::shaders::kGlowVertex, gl::shaders::kGlowFragment, "glow", error)) return false;
+  if (!uiProgram.Build(context, gl::shaders::kUiVertex, gl::shaders::kUiFragment, "ui", error)) return false;
   pixelLit.Find(pixelLitProgram);
   vertexLit.Find(vertexLitProgram);
   glGenVertexArrays(1, &emptyVao);
