@@ -38,8 +38,9 @@ AdventureScene::TerrainObject* BuildTerrain();
 /// except the references to the controller, the terrain and the input, which the caller sets.
 engine::GameObject* BuildPlayerDinosaur(int dino, engine::Vector3 position, float yawDeg);
 /// Puts dinosaur `dino`'s model, merged into a few animated pieces, under `parent`, with its
-/// animation controller, its four states and their poses on `root`.
-void RigDinosaur(int dino, engine::GameObject* root);
+/// animation controller, its four states and their poses on `root`; with lowDetail, in fewer
+/// triangles (plain plates, coarser rounds).
+void RigDinosaur(int dino, engine::GameObject* root, bool lowDetail);
 /// How tall the adventure's dinosaurs stand, world units: big enough that two dinosaurs 5 units
 /// apart (an enemy's attack range) reach each other with their snouts.
 inline constexpr float kDinosaurHeight = 3.2f;

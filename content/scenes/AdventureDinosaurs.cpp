@@ -18,6 +18,7 @@
 #include "audio/AudioSource.h"
 #include "core/Resource.h"
 #include "core/Bounds.h"
+#include "core/Engine.h"
 #include "core/Object.h"
 #include "models/ModelObjects.h"
 #include "models/ModelSpec.h"
@@ -200,7 +201,28 @@ Piece PieceOf(const models::DinoSpec& spec, const std::string& group, Vector3 ce
 
 }  // namespace
 
-void RigDinosaur(int dino, engine::GameObject* root) {
+// The same shape in fewer triangles, for the enemies (a dozen of them, seen from afar).
+std::shared_ptr<engine::Mesh> LowDetail(const std::shared_ptr<engine::Mesh>& mesh) {
+  static constexpr int kSegments = 8;
+  // Held per engine, like the models' own shared meshes.
+  struct Cache {
+    std::shared_ptr<engine::Mesh> box, cylinder, cone, sphere;
+  };
+  Cache& cache = engine::Engine::Get().Service<Cache>();
+  if (!cache.box) {
+    cache.box = engine::Mesh::Box();
+    cache.cylinder = engine::Mesh::Cylinder(kSegments);
+    cache.cone = engine::Mesh::Cone(kSegments);
+    cache.sphere = engine::Mesh::Sphere(kSegments, 5);
+  }
+  if (mesh->name == "RoundedBox") return cache.box;
+  if (mesh->name == "Cylinder") return cache.cylinder;
+  if (mesh->name == "Cone") return cache.cone;
+  if (mesh->name == "Sphere") return cache.sphere;
+  return mesh;
+}
+
+void RigDinosaur(int dino, engine::GameObject* root, bool lowDetail) {
   const models::DinoSpec& spec = models::DinoModel(dino);
   // Build the complete model once at the origin, read its primitives, and merge them.
   engine::GameObject* scratch = engine::CreateObject("scratch");
@@ -232,6 +254,7 @@ void RigDinosaur(int dino, engine::GameObject* root) {
     const Piece piece = PieceOf(spec, group, partCentre, modelCentre, legSplit, quadruped);
     for (engine::MeshRenderer* r : child->GetComponentsInChildren<engine::MeshRenderer>()) {
       auto mesh = r->mesh();
+      if (mesh && lowDetail) mesh = LowDetail(mesh);
       auto material = r->sharedMaterial();
       if (!mesh || !material) continue;
       // Bolts are a few pixels at the adventure's distance: drawn with the joints, one draw less
@@ -326,7 +349,7 @@ engine::GameObject* BuildPlayerDinosaur(int dino, Vector3 position, float yawDeg
   capsule->radius = kCapsuleRadius;
   capsule->height = kCapsuleHeight;
   capsule->center = Vector3(0.0f, kCapsuleHeight * 0.5f, 0.0f);
-  RigDinosaur(dino, root);
+  RigDinosaur(dino, root, false);
   auto* behaviour = root->AddComponent<AdventureScene::DinosaurBehaviour>();
   behaviour->m_dinosaurAnimatorManager = root->GetComponent<AdventureScene::DinosaurAnimatorManager>();
   auto* player = root->AddComponent<AdventureScene::Dinosaur>();
@@ -350,7 +373,7 @@ engine::GameObject* BuildEnemyTemplate(AdventureScene::TerrainObject* terrain) {
   capsule->radius = kCapsuleRadius;
   capsule->height = kCapsuleHeight;
   capsule->center = Vector3(0.0f, kCapsuleHeight * 0.5f, 0.0f);
-  RigDinosaur(kEnemyModel, root);
+  RigDinosaur(kEnemyModel, root, true);
   auto* behaviour = root->AddComponent<AdventureScene::DinosaurBehaviour>();
   behaviour->m_dinosaurAnimatorManager = root->GetComponent<AdventureScene::DinosaurAnimatorManager>();
   behaviour->m_terrainObject = terrain;

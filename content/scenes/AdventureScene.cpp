@@ -215,7 +215,7 @@ engine::GameObject* BuildInfo(engine::Transform* root, MainAdventure* main, engi
   }
   Bind(p, "settingsBtn", "UI/btnMenu", {1.0f, 1.0f}, {-90, -100}, {140, 140}, info, &AdventureScene::PanelInfo::OnClickSettings);
   Picture(p, "goldBadge", "UI/goldBadge", {0.0f, 1.0f}, {210, -240}, {370, 115});
-  engine::Text* gold = Label(p, "goldCount", "00000", 56, kit::kWhite, {0.0f, 1.0f}, {262, -238}, {230, 95});
+  engine::Text* gold = Label(p, "goldText", "00000", 56, kit::kWhite, {0.0f, 1.0f}, {262, -238}, {230, 95});
   *goldTarget = Picture(p, "goldIcon", "", {0.0f, 1.0f}, {75, -240}, {10, 10})->GetComponent<engine::RectTransform>();
   (*goldTarget)->GetComponent<engine::Image>()->color = engine::Color(1, 1, 1, 0);
   Picture(p, "timeBadge", "Adventure/timeBadge", {1.0f, 1.0f}, {-180, -240}, {290, 115});
@@ -227,7 +227,10 @@ engine::GameObject* BuildInfo(engine::Transform* root, MainAdventure* main, engi
   menu->AddComponent<engine::Image>()->color = kDim;
   engine::Transform* m = &menu->transform;
   kit::MakeImage(m, "menuPanel", "UI/menuPanel", {0.5f, 0.5f}, {0, 20}, {820, 640});
-  kit::MakeImage(m, "menuImage", "UI/menuTitle", {0.5f, 0.5f}, {0, 330}, {640, 190});
+  engine::Image* title = kit::MakeImage(m, "menuImage", "UI/menuTitle", {0.5f, 0.5f}, {0, 330}, {640, 190});
+  auto* swap = title->gameObject().AddComponent<AdventureScene::LanguageSwapImage>();
+  swap->spriteCN = kit::LoadSprite("UI/menuTitle");
+  swap->spriteEN = kit::LoadSprite("En/musicEn");
   Bind(m, "anniu11", "soundOpen", {0.5f, 0.5f}, {-170, 40}, {230, 230}, info, &AdventureScene::PanelInfo::anniuMode);
   Bind(m, "anniu22", "soundOpen", {0.5f, 0.5f}, {170, 40}, {230, 230}, info, &AdventureScene::PanelInfo::anniuMode);
   Label(m, "musicLabel", English() ? "Music" : "音乐", 56, kit::kBrown, {0.5f, 0.5f}, {-170, -120}, {300, 80}, false);
@@ -318,9 +321,15 @@ void BuildInterface(engine::Scene& scene) {
   MainAdventure* main = Controller(scene);
   if (!main) return;
   engine::GameObject* canvas = kit::MakeCanvas("AdventureCanvas", kHudOrder);
-  BuildControls(&canvas->transform, main);
+  // Everything a thumb or an eye needs stays clear of notches and rounded corners.
+  engine::GameObject* safe = kit::MakeGroup(&canvas->transform, "SafeArea");
+  safe->AddComponent<AdventureScene::UISafeArea>();
+  BuildControls(&safe->transform, main);
   engine::RectTransform* goldTarget = nullptr;
-  BuildInfo(&canvas->transform, main, &goldTarget);
+  BuildInfo(&safe->transform, main, &goldTarget);
+  // The testers' on-screen log: in the scene, switched off for players.
+  engine::GameObject* log = engine::CreateObject("ScreenLog", &canvas->transform);
+  log->AddComponent<AdventureScene::ScreenLog>()->SetEnabled(false);
 
   // The flying icon of a collected coin.
   engine::Image* icon = Picture(&canvas->transform, "TweenGold", "UI/coin", {0.5f, 0.5f}, {0, 0}, {110, 110});

@@ -4,6 +4,7 @@
 
 #include "adventure_fixture.h"
 #include "core/Engine.h"
+#include "ui/RectTransform.h"
 
 namespace {
 
@@ -82,6 +83,57 @@ TEST_F(AdventureRun, KeysSteerRelativeToTheHeading) {
   Release(engine::KeyCode::RightArrow);
   Frames(3);
   EXPECT_GT(player().transform().forward().x, 0.5f);
+}
+
+}  // namespace
+
+namespace {
+
+engine::Vector2 Centre(const char* name) {
+  engine::Rect r = engine::Find(name)->GetComponent<engine::RectTransform>()->ScreenRect();
+  return {r.x + r.width * 0.5f, r.y + r.height * 0.5f};
+}
+
+// On a touch screen the joystick and the attack button work at once, each with its own finger,
+// and a finger that lands beside the stick never moves it.
+TEST_F(AdventureRun, TwoFingersWalkAndStrikeAtOnce) {
+  OpenAdventure(0, 120, "cn", true);
+  QuietEnemies();
+  Place(0, 0, 0);
+  ASSERT_NE(engine::Find("slidingArea"), nullptr);
+  ASSERT_NE(engine::Find("attackBtn"), nullptr);
+  const engine::Vector2 base = Centre("slidingArea");
+  auto* stick = engine::Find("Joystick")->GetComponent<AdventureScene::DirectionInput>();
+  // A finger beside the touchable area does nothing, even when it slides in.
+  engine::Input::QueueTouch(3, engine::TouchPhase::Began, {base.x + 400, base.y + 700});
+  Frames(1);
+  engine::Input::QueueTouch(3, engine::TouchPhase::Moved, base);
+  Frames(2);
+  EXPECT_EQ(glm::length(stick->directionSize()), 0.0f);
+  engine::Input::QueueTouch(3, engine::TouchPhase::Ended, base);
+  Frames(1);
+  // Finger 1 pushes the stick forward past the rim (still inside the touchable area); finger 2 holds the attack button.
+  engine::Input::QueueTouch(1, engine::TouchPhase::Began, base);
+  Frames(1);
+  engine::Input::QueueTouch(1, engine::TouchPhase::Moved, {base.x, base.y + stick->radius() * 1.5f});
+  Frames(1);
+  EXPECT_NEAR(glm::length(stick->directionSize()), 1.0f, 1e-4f);
+  const engine::Vector3 from = player().transform().position();
+  Seconds(0.5);
+  // (The stray finger turned the dinosaur, as a drag on the field does; it walks where it faces.)
+  const engine::Vector3 moved = player().transform().position() - from;
+  EXPECT_GT(glm::length(engine::Vector3(moved.x, 0, moved.z)), 2.0f);
+  EXPECT_GT(glm::dot(glm::normalize(engine::Vector3(moved.x, 0, moved.z)), player().transform().forward()), 0.9f);
+  engine::Input::QueueTouch(2, engine::TouchPhase::Began, Centre("attackBtn"));
+  Frames(3);
+  EXPECT_TRUE(behaviour().isAttacking());
+  EXPECT_TRUE(stick->isHeld());
+  engine::Input::QueueTouch(2, engine::TouchPhase::Ended, Centre("attackBtn"));
+  engine::Input::QueueTouch(1, engine::TouchPhase::Ended, {base.x, base.y + stick->radius() * 1.5f});
+  Seconds(1.0);
+  EXPECT_FALSE(stick->isHeld());
+  EXPECT_LT(glm::length(stick->directionSize()), 1e-5f);  // eased back home
+  engine::Input::SetTouchSupported(false);
 }
 
 }  // namespace

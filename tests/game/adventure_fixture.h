@@ -27,10 +27,12 @@ class AdventureRun : public testgame::GameRun {
   }
 
   /// Boots, waits for the hub and opens the adventure for dinosaur index `index`.
-  void OpenAdventure(int index = 0, int seconds = 60, const std::string& lang = "cn") {
+  /// With `touch`, as on a phone: the on-screen joystick and attack button are in use.
+  void OpenAdventure(int index = 0, int seconds = 60, const std::string& lang = "cn", bool touch = false) {
     Start(lang);
     Seconds(3);
     ASSERT_TRUE(IsActiveScene("ChoiceDio"));
+    engine::Input::SetTouchSupported(touch);
     AdventureScene::TestLoad::Open(index, seconds, "ChoiceDio");
     for (int i = 0; i < 120 && !(main() && main()->isGameing()); ++i) Frames(1);
     ASSERT_NE(main(), nullptr);

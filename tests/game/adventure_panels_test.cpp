@@ -1,0 +1,112 @@
+// The adventure's panels: the info panel's hearts, gold and time, its sound menu; the game-over
+// panel's bonus video (granted once only) and the way back; the time-end panel's extra minute.
+#include <gtest/gtest.h>
+
+#include "adventure_fixture.h"
+#include "platform/PlatformScript.h"
+#include "render/Sprite.h"
+#include "state/AlwayAudio.h"
+#include "ui/EventSystem.h"
+
+namespace {
+
+using testadventure::AdventureRun;
+
+TEST(AdventureInfoText, GoldAndTimeFormats) {
+  using AdventureScene::PanelInfo;
+  EXPECT_EQ(PanelInfo::FormatGold(36), "00036");
+  EXPECT_EQ(PanelInfo::FormatGold(0), "00000");
+  EXPECT_EQ(PanelInfo::FormatGold(123456), "123456");  // five digits at least, not at most
+  EXPECT_EQ(PanelInfo::FormatTime(65), "01:05");
+  EXPECT_EQ(PanelInfo::FormatTime(0), "00:00");
+  EXPECT_EQ(PanelInfo::FormatTime(-3), "00:00");
+  EXPECT_EQ(PanelInfo::FormatTime(600), "10:00");
+}
+
+TEST_F(AdventureRun, TheInfoPanelShowsHeartsGoldAndTime) {
+  OpenAdventure(0, 65);
+  QuietEnemies();
+  Frames(2);
+  auto text = [](const char* name) { return engine::Find(name)->GetComponent<engine::Text>()->text; };
+  EXPECT_EQ(text("timeText"), "01:05");
+  main()->SetGoldCount(36, false);
+  Frames(1);
+  EXPECT_EQ(text("goldText"), "00036");
+  // Hit points 2 of 3: the last heart turns.
+  for (int i = 0; i < 5; ++i) player().OnEnemyAttack();
+  Frames(1);
+  auto look = [](int n) {
+    return engine::Find("heart" + std::to_string(n))->GetComponent<AdventureScene::ImageSwitcher>()->current();
+  };
+  EXPECT_EQ(look(1), 0);
+  EXPECT_EQ(look(2), 0);
+  EXPECT_EQ(look(3), 1);
+}
+
+TEST_F(AdventureRun, TheSoundMenuSwitchesMusicAndEffects) {
+  OpenAdventure(0, 60);
+  auto* info = engine::Find("PanelInfo")->GetComponent<AdventureScene::PanelInfo>();
+  AlwayAudio* music = engine::Find("BackMusic")->GetComponent<AlwayAudio>();
+  info->OnClickSettings();
+  ASSERT_NE(engine::Find("menuObj"), nullptr);
+  struct Case {
+    const char* button;
+    bool music, effects, menuOpen;
+  };
+  for (const Case& c : {Case{"anniu11", false, true, true}, Case{"anniu22", false, false, true}, Case{"anniu11", true, false, true},
+                        Case{"anniu33", true, false, false}}) {
+    engine::EventSystem::SetSelectedGameObject(engine::Find(c.button) ? engine::Find(c.button) : engine::Find("menuObj"));
+    info->anniuMode();
+    EXPECT_EQ(music->bgMusicBool, c.music) << c.button;
+    EXPECT_EQ(music->effSoundBool, c.effects) << c.button;
+    EXPECT_EQ(engine::Find("menuObj") != nullptr, c.menuOpen) << c.button;
+  }
+  EXPECT_FALSE(music->source()->mute());
+  // Play goes on with the menu open: the clock was not stopped.
+  EXPECT_TRUE(main()->isGameing());
+}
+
+TEST_F(AdventureRun, TheBonusVideoDoublesTheGoldOnceAndTheBackButtonSavesIt) {
+  OpenAdventure(0, 2);
+  const int start = app().GoldStore;
+  main()->SetGoldCount(start + 60, false);  // five coins
+  Seconds(5.5);                             // time up, the countdown, the panel
+  auto* panel = engine::Find("PanelGameOver")->GetComponent<AdventureScene::PanelGameOver>();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(engine::Find("goldCount")->GetComponent<engine::Text>()->text, "60");
+  ASSERT_TRUE(engine::PlatformScript::QueueAdOutcome("complete"));
+  panel->OnClickRestart();
+  Seconds(8.0);  // the video plays to its end and the bonus coin flies
+  EXPECT_TRUE(panel->bonusGranted());
+  EXPECT_EQ(engine::Find("yesBtn"), nullptr);
+  EXPECT_EQ(main()->goldCount(), start + 120);
+  // Another video grants nothing more.
+  ASSERT_TRUE(engine::PlatformScript::QueueAdOutcome("complete"));
+  panel->OnClickRestart();
+  Seconds(8.0);
+  EXPECT_EQ(main()->goldCount(), start + 120);
+  panel->OnClickBack();
+  Seconds(3);
+  EXPECT_TRUE(IsActiveScene("ChoiceDio"));
+  EXPECT_EQ(Store()["GoldStore"], std::to_string(start + 120));
+  EXPECT_EQ(Store()["dinoChance"], "0");
+}
+
+TEST_F(AdventureRun, TheTimeEndPanelGivesAMinuteForAVideoOrLeavesWithoutTheGold) {
+  OpenAdventure(0, 2);
+  Seconds(2.1);
+  ASSERT_TRUE(main()->isTimeEnd());
+  auto* te = main()->m_panelTimeEnd.get();
+  ASSERT_NE(te, nullptr);
+  te->gameObject().SetActive(true);
+  ASSERT_TRUE(engine::PlatformScript::QueueAdOutcome("complete"));
+  te->OnClickGetTimes();
+  Seconds(8.0);
+  EXPECT_GT(main()->timeSpan(), 40);
+  EXPECT_LE(main()->timeSpan(), 60);
+  EXPECT_FALSE(te->gameObject().activeSelf());
+  EXPECT_EQ(Store()["dinoPlayTime"], "60");
+  EXPECT_EQ(Store()["dinoChance"], "1");
+}
+
+}  // namespace
