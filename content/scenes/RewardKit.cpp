@@ -387,7 +387,7 @@ void BuildFlyers(engine::Transform* root, OpenBox* box, const GoldBanOptions& o)
   ps->duration = kGoldFlySeconds;
   ps->startLifetime = kGoldFlySeconds;
   ps->startSpeed = {350.0f, 900.0f};
-  ps->startSize = {54.0f, 78.0f};
+  ps->startSize = {40.0f, 60.0f};
   ps->gravity = 0.0f;
   ps->drag = 2.2f;
   ps->rateOverTime = 0.0f;

@@ -1,6 +1,7 @@
 // Contact and trigger callbacks after each physics step. Pairs come from Bullet's narrow phase
 // (real contact points, not bounding boxes) and are compared with the pairs of the previous step:
-// new pairs get Enter, lasting ones Stay, ended ones Exit. Per step the calls go out as all
+// new pairs get Enter, lasting ones Stay, ended ones Exit; a contact lasts until the two are more
+// than the contact offset apart. Per step the calls go out as all
 // exits, then all enters, then all stays, each group in creation order of the colliders, to every
 // enabled component of both objects (and of the rigid body's object when a collider sits on a
 // child). A pair ends when the two part, when one is disabled or deactivated (Exit is still
@@ -131,8 +132,62 @@ std::map<uint64_t, ContactPair> PhysicsWorld::CollectPairs() const {
   return out;
 }
 
+bool PhysicsWorld::StillTouching(const ContactPair& old, ContactPair& out) {
+  Collider* a = old.a.get();
+  Collider* b = old.b.get();
+  if (old.trigger || !a || !b || a->isTrigger || b->isTrigger) return false;
+  if (!a->record_ || !b->record_ || !a->record_->placed || !b->record_->placed) return false;
+  Proxy* pa = a->record_->proxy;
+  Proxy* pb = b->record_->proxy;
+  if (!pa || !pb || pa == pb || !pa->object || !pb->object || !ProxiesInteract(*pa, *pb) || IsIgnored(a->id_, b->id_))
+    return false;
+
+  // Bullet's closest-point pass for the two objects, keeping the points between these two colliders.
+  struct Points : btCollisionWorld::ContactResultCallback {
+    const Proxy* pa;
+    const Proxy* pb;
+    const Collider* a;
+    const Collider* b;
+    std::vector<ContactPoint> found;
+    btScalar addSingleResult(btManifoldPoint& pt, const btCollisionObjectWrapper*, int, int index0,
+                             const btCollisionObjectWrapper*, int, int index1) override {
+      if (pt.getDistance() > kContactOffset) return 0;
+      if (PhysicsWorld::ColliderOf(*pa, index0) != a || PhysicsWorld::ColliderOf(*pb, index1) != b) return 0;
+      ContactPoint cp;
+      cp.point = FromBt((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f);
+      cp.normal = FromBt(pt.m_normalWorldOnB);  // from b towards a
+      cp.separation = pt.getDistance();
+      found.push_back(cp);
+      return 0;
+    }
+  } points;
+  points.pa = pa;
+  points.pb = pb;
+  points.a = a;
+  points.b = b;
+  points.m_closestDistanceThreshold = kContactOffset;
+  world_->contactPairTest(pa->object.get(), pb->object.get(), points);
+  if (points.found.empty()) return false;
+  out = old;
+  out.contacts = std::move(points.found);
+  auto velocityOf = [](const Collider& c) {
+    Rigidbody* owner = c.record_ ? c.record_->signature.owner : nullptr;
+    return owner && owner->record_ ? owner->record_->stepStartVelocity : Vector3(0.0f);
+  };
+  out.relativeVelocity = velocityOf(*a) - velocityOf(*b);
+  return true;
+}
+
 void PhysicsWorld::DeliverEvents() {
   std::map<uint64_t, ContactPair> now = CollectPairs();
+  // Bullet drops a contact as soon as the two shapes' boxes part, even by a hair; two bodies
+  // resting within the contact offset would then flicker between exit and enter. A contact that
+  // was there stays until they are more than the offset apart.
+  for (auto& [key, old] : pairs_) {
+    if (now.count(key)) continue;
+    ContactPair kept;
+    if (StillTouching(old, kept)) now.emplace(key, std::move(kept));
+  }
   std::vector<PendingEvent> events;
   for (auto& [key, old] : pairs_) {
     auto it = now.find(key);

@@ -179,6 +179,9 @@ class PhysicsWorld {
   void ApplyBodyInputs();
   void WriteBack();
   std::map<uint64_t, ContactPair> CollectPairs() const;
+  /// For a contact Bullet no longer reports: the closest points of the two colliders if they are
+  /// still within kContactOffset of each other (and still meet at all), else false.
+  bool StillTouching(const ContactPair& old, ContactPair& out);
   void DeliverEvents();
   // Queries.
   bool Accepts(const Collider& c, int layerMask, QueryTriggerInteraction triggers) const;

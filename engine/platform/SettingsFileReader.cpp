@@ -11,6 +11,7 @@
 #include <cstring>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 
 namespace engine {
 
@@ -94,8 +95,14 @@ bool ReadSettingsFile(const std::string& path, std::vector<SettingsEntry>& out, 
     e.key = key ? reinterpret_cast<const char*>(key) : "";
     int kind = sqlite3_column_int(q, 1);
     if (kind == 0) {
+      // As the game loads it: an integer outside 32 bits (edited in by hand; the game never
+      // writes one) is no value at all, not a cut-down one.
+      const std::int64_t v = sqlite3_column_int64(q, 2);
+      if (sqlite3_column_type(q, 2) != SQLITE_INTEGER || v < std::numeric_limits<std::int32_t>::min() ||
+          v > std::numeric_limits<std::int32_t>::max())
+        continue;
       e.kind = SettingsKind::Int;
-      e.value = SettingsValueText(SettingsValue(std::in_place_index<0>, static_cast<std::int32_t>(sqlite3_column_int64(q, 2))));
+      e.value = SettingsValueText(SettingsValue(std::in_place_index<0>, static_cast<std::int32_t>(v)));
     } else if (kind == 1) {
       e.kind = SettingsKind::Float;
       // SQLite keeps a NaN as NULL.

@@ -107,6 +107,14 @@ bool OpenBox::OnHub() const {
   return s && s->name() == kHubScene;
 }
 
+void OpenBox::Resume() {
+  // Never free the carousel or the model under a reward panel that is still open (the sign-in
+  // panel after its gold lands, the gift list after a claimed gift, the draw panel after a prize).
+  const bool open = Visible(signBan) || Visible(artBan) || Visible(lotteryBan) || Visible(goldBan) ||
+                    Visible(gainGold) || Visible(gainTool);
+  SetPaused(open);
+}
+
 void OpenBox::SetPaused(bool paused) {
   if (OnHub()) {
     if (_sliderBox) _sliderBox->SetPauseScroll(paused);
@@ -187,8 +195,7 @@ void OpenBox::CreditGold() {
   isMove = false;
   Show(gainGold, false);
   Show(goldBan, false);
-  SetPaused(false);
-  if (OnHub() && Visible(signBan)) SetPaused(true);
+  Resume();
 }
 
 void OpenBox::FlyGold(int amount) {
@@ -217,8 +224,7 @@ void OpenBox::UpdateToolFlight() {
     toolObj->SetActive(false);
     isMove = false;
     Show(gainTool, false);
-    SetPaused(false);
-    if (OnHub() && Visible(signBan)) SetPaused(true);
+    Resume();
   }
 }
 
@@ -283,7 +289,7 @@ void OpenBox::closeLottery() {
   engine::GameObject* lottery = engine::Find("lottery");
   PriezDraw* draw = lottery ? lottery->GetComponent<PriezDraw>() : nullptr;
   if (!draw || draw->isStop) Show(lotteryBan, false);
-  SetPaused(false);
+  Resume();
   AdsManager::instance()->ShowInterstitial(kInterstitialSeconds);
 }
 
@@ -311,7 +317,7 @@ void OpenBox::closeBan() {
   PlayEffect(clip);
   Show(artBan, false);
   Show(goldBan, false);
-  SetPaused(false);
+  Resume();
   AdsManager::instance()->ShowInterstitial(kInterstitialSeconds);
 }
 
@@ -328,7 +334,7 @@ void OpenBox::openSign() {
 void OpenBox::closeSign() {
   PlayEffect(clip);
   Show(signBan, false);
-  if (OnHub()) SetPaused(false);
+  if (OnHub()) Resume();
 }
 
 // ---- offers ----
@@ -374,7 +380,7 @@ void OpenBox::closeTableBan() {
   Show(toolObj, false);
   Show(gainGold, false);
   Show(gainTool, false);
-  SetPaused(false);
+  Resume();
 }
 
 // ---- the gift list ----

@@ -111,6 +111,8 @@ class OpenBox : public engine::Component {
   void FlyItem(int dino, int item);
   /// Pauses the carousel (hub) or the model (workshop) under a panel.
   void SetPaused(bool paused);
+  /// Frees the carousel or the model again, unless one of the reward panels is still open.
+  void Resume();
   bool OnHub() const;
   /// The gift boxes under conBox (in list order).
   std::vector<engine::GameObject*> GiftBoxes() const;

@@ -220,6 +220,55 @@ TEST_F(PhysicsTest, IgnoringOneColliderOfABodyKeepsTheOthersColliding) {
   EXPECT_GT(right->transform.position().y, 0.0f) << "the right end still stands on the floor";
 }
 
+// Turning a touching collider into a trigger ends the contact (an exit) before the trigger's
+// enter; turning it back ends the trigger the same way.
+TEST_F(PhysicsTest, SwitchingATouchingColliderToATriggerEndsTheContactFirst) {
+  GameObject* floor = Floor(0.0f);
+  GameObject* ball = Ball("ball", Vector3(0, 0.5f, 0));  // resting on the floor, no gravity
+  auto* rec = ball->AddComponent<Recorder>();
+  Steps(5);
+  ASSERT_EQ(rec->Folded(), (Calls{"CollisionEnter floor", "CollisionStay floor"}));
+  auto* floorBox = floor->GetComponent<BoxCollider>();
+  floorBox->isTrigger = true;
+  Steps(5);
+  floorBox->isTrigger = false;
+  Steps(5);
+  EXPECT_EQ(rec->Folded(), (Calls{"CollisionEnter floor", "CollisionStay floor", "CollisionExit floor", "TriggerEnter floor",
+                                  "TriggerStay floor", "TriggerExit floor", "CollisionEnter floor", "CollisionStay floor"}));
+}
+
+// A body resting on another that lifts off by a few millimetres (the solver settling it, a
+// wobble) stays in contact step after step, with no exit and enter again, until it is more than
+// the contact offset (1 cm) away.
+TEST_F(PhysicsTest, RestingWithinTheContactOffsetNeverFlickers) {
+  struct Case {
+    float lift;  // every other step, metres
+    bool parts;  // the contact ends and begins again
+  };
+  for (const Case& c : {Case{0.004f, false}, Case{0.009f, false}, Case{0.03f, true}}) {
+    SCOPED_TRACE(c.lift);
+    Engine::Create();
+    Floor(0.0f);
+    GameObject* ball = Ball("ball", Vector3(0, 0.5f, 0));  // touching the floor, no gravity
+    auto* rec = ball->AddComponent<Recorder>();
+    Steps(3);
+    for (int i = 0; i < 20; ++i) {
+      ball->transform.SetPosition(Vector3(0, 0.5f + (i % 2 ? c.lift : 0.0f), 0));
+      Steps(1);
+    }
+    if (c.parts) {
+      EXPECT_EQ(rec->Count("CollisionExit floor"), 10);
+      EXPECT_EQ(rec->Count("CollisionEnter floor"), 10);
+    } else {
+      EXPECT_EQ(rec->Folded(), (Calls{"CollisionEnter floor", "CollisionStay floor"}));
+      EXPECT_EQ(rec->Count("CollisionStay floor"), 22) << "a stay for every later step";
+      // The contact reports the gap while the ball is up.
+      ASSERT_FALSE(rec->collisions.empty());
+      EXPECT_NEAR(rec->collisions.back().GetContact(0).normal.y, 1.0f, 1e-3f);
+    }
+  }
+}
+
 TEST_F(PhysicsTest, DeactivatingTheOtherObjectEndsTheContactWithAnExit) {
   GameObject* floor = Floor(0.0f);
   GameObject* box = FallingBox("box", Vector3(0, 1, 0));

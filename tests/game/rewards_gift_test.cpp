@@ -3,12 +3,15 @@
 // dinosaur's records, and the flying gold that credits when it lands.
 #include <gtest/gtest.h>
 
+#include "render/ParticleSystem.h"
 #include "rewards_fixture.h"
 #include "state/GameDataManager.h"
 
 using testrewards::RewardRun;
 
 namespace {
+
+std::string TextOfGold() { return engine::Find("GoldCout")->GetComponent<engine::Text>()->text; }
 
 struct RestoreCase {
   const char* name;
@@ -101,6 +104,7 @@ TEST_F(RewardRun, AGiftPaysTheNumberInItsChildsNameAndOnlyWhenTheAdRewards) {
     a.giftChar2 = {1};
   });
   const int gold = app().GoldStore;
+  Tap("giftBox");
   Claim(0, engine::AdOutcome::Skip);
   Land();
   EXPECT_EQ(app().GoldStore, gold);
@@ -108,7 +112,12 @@ TEST_F(RewardRun, AGiftPaysTheNumberInItsChildsNameAndOnlyWhenTheAdRewards) {
   Claim(0);
   Land();
   EXPECT_EQ(app().GoldStore, gold + 100) << "the 300-gold picture pays the 100 of its name";
+  EXPECT_EQ(TextOfGold(), std::to_string(gold + 100));
   EXPECT_TRUE(Boxes().empty());
+  EXPECT_FALSE(rewards().red2->activeSelf());
+  EXPECT_TRUE(box().isPauseScroll()) << "the carousel stays still while the gift list is open";
+  Tap("closeArt");
+  EXPECT_FALSE(box().isPauseScroll());
 }
 
 struct GrantCase {
@@ -221,6 +230,29 @@ TEST_F(RewardRun, AnItemResultWithAnEmptyPoolBecomesTheFiveHundredGoldOffer) {
   EXPECT_FALSE(rewards().gainTool->activeSelf());
   EXPECT_TRUE(Shows(engine::Find("goldGif"), "getThing/500金币"));
   EXPECT_EQ(Store()["goldAmount"], "500");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RewardRun, TheCoinsBurstFromTheMiddleAndArriveAtTheGoldCounter) {
+  OpenHub();
+  engine::GameObject* coinsObj = rewards()._goldFly->FindChild("flyCoins");
+  ASSERT_NE(coinsObj, nullptr);
+  auto* coins = coinsObj->GetComponent<engine::ParticleSystem>();
+  const engine::Vector3 counter = engine::Find("goldBadge")->transform.position();
+  rewards().FlyGold(300);
+  Frames(2);
+  ASSERT_EQ(coins->particleCount(), 50);
+  float farthest = 0;
+  for (const engine::Particle& p : coins->particles())
+    farthest = std::max(farthest, glm::length(coins->SimulationToWorld(p.position) - counter));
+  EXPECT_GT(farthest, 200.0f) << "they start away from the counter";
+  Seconds(1.25);
+  ASSERT_GT(coins->particleCount(), 0);
+  for (const engine::Particle& p : coins->particles())
+    EXPECT_LT(glm::length(coins->SimulationToWorld(p.position) - counter), 40.0f) << "screen pixels from the counter";
 }
 
 }  // namespace
