@@ -157,22 +157,22 @@ class ReplayOnShow : public engine::Component {
 // ---- the reward row ----
 
 void BuildRow(engine::Transform* root, OpenBox* box, const GoldBanOptions& o) {
-  const float step = 215.0f;
+  const float step = 195.0f;
   float y = -o.buttonsTop;
-  engine::Button* chest = BoxButton(root, "lotteryBtn", "UI/btnChest", {1, 1}, {-105, y}, {180, 180}, box, &OpenBox::openLottery);
+  engine::Button* chest = BoxButton(root, "lotteryBtn", "UI/btnChest", {1, 1}, {-105, y}, {170, 170}, box, &OpenBox::openLottery);
   box->red1 = Badge(&chest->transform(), "red1", false);
   engine::Text* time = kit::MakeText(root, "timeText2", "", 40, kit::kWhite, {1, 1}, {-105, y - 112}, {220, 56});
   time->outline = true;
   time->outlineColor = kOutline;
   time->outlineWidth = 4.0f;
-  y -= step + 40.0f;
-  engine::Button* gift = BoxButton(root, "giftBox", "UI/btnGift", {1, 1}, {-105, y}, {180, 180}, box, &OpenBox::openArt);
+  y -= step + 50.0f;
+  engine::Button* gift = BoxButton(root, "giftBox", "UI/btnGift", {1, 1}, {-105, y}, {170, 170}, box, &OpenBox::openArt);
   AddWobble(&gift->gameObject());
   box->red2 = Badge(&gift->transform(), "red2", true);
   y -= step;
-  BoxButton(root, "moreGoldBtn", "UI/btnMoreGold", {1, 1}, {-105, y}, {180, 180}, box, &OpenBox::openGold);
+  BoxButton(root, "moreGoldBtn", "UI/btnMoreGold", {1, 1}, {-105, y}, {170, 170}, box, &OpenBox::openGold);
   y -= step;
-  BoxButton(root, "signBtnOpen", "UI/btnSign", {1, 1}, {-105, y}, {180, 180}, box, &OpenBox::openSign);
+  BoxButton(root, "signBtnOpen", "UI/btnSign", {1, 1}, {-105, y}, {170, 170}, box, &OpenBox::openSign);
 }
 
 // ---- the chest draw panel ----

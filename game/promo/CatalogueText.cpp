@@ -110,7 +110,8 @@ bool TextField(const Json& item, const char* key, bool required, std::string& ou
   return true;
 }
 
-bool ReadRecords(const Json& doc, SeverManager::MoreGamesData& data, std::string* error) {
+bool ReadRecords(const Json& doc, SeverManager::MoreGamesData& data, std::string* error,
+                 std::vector<std::string>& leftOut) {
   if (!doc.is_object()) return Fail(error, "not a JSON object");
   auto version = doc.find("updateTime");
   if (version == doc.end()) return Fail(error, "no updateTime");
@@ -138,17 +139,23 @@ bool ReadRecords(const Json& doc, SeverManager::MoreGamesData& data, std::string
       return false;
     // A game the panel could not show or open is left out; the rest of the catalogue stands.
     if (!engine::NativeBridge::IsValidPackageName(item.packageName)) {
-      engine::Log::Warning("more games: left out a game whose package name is not one");
+      leftOut.push_back("more games: left out a game whose package name is not one");
       continue;
     }
     const std::string name = SeverManager::TransURLName(item.imgURL);
     if (!SeverManager::IsSafeCacheName(name)) {
-      engine::Log::Warning("more games: left out " + item.packageName + ": its picture name cannot be a cache name");
+      leftOut.push_back("more games: left out " + item.packageName + ": its picture name cannot be a cache name");
       continue;
     }
     const bool full = item.imgURL.find("http") != std::string::npos;
     if (full ? !engine::HttpClient::IsHttpUrl(item.imgURL) : !engine::HttpClient::IsHttpUrl("http://host/" + item.imgURL)) {
-      engine::Log::Warning("more games: left out " + item.packageName + ": its picture is not at an http(s) location");
+      leftOut.push_back("more games: left out " + item.packageName + ": its picture is not at an http(s) location");
+      continue;
+    }
+    // Two games with one cache name would show one picture for both: the first one keeps it.
+    if (std::any_of(data.list.begin(), data.list.end(),
+                    [&](const SeverManager::GameItem& g) { return SeverManager::TransURLName(g.imgURL) == name; })) {
+      leftOut.push_back("more games: left out " + item.packageName + ": another game's picture has the name " + name);
       continue;
     }
     data.list.push_back(std::move(item));
@@ -212,35 +219,46 @@ std::string Unescape(std::string_view text) {
   return out;
 }
 
-std::optional<SeverManager::MoreGamesData> Parse(std::string_view text, std::string* cacheText, std::string* error,
-                                                 Source source) {
+Reading Read(std::string_view text, Source source) {
+  Reading r;
   if (text.size() > SeverManager::kMaxCatalogueBytes) {
-    Fail(error, "larger than " + std::to_string(SeverManager::kMaxCatalogueBytes) + " bytes");
-    return std::nullopt;
+    r.error = "larger than " + std::to_string(SeverManager::kMaxCatalogueBytes) + " bytes";
+    return r;
   }
   Json doc = source == Source::Server ? ParseJson(Unescape(SeverManager::TransStr(text)))
                                       : Json(Json::value_t::discarded);
   if (doc.is_discarded()) {
     Json sent = ParseJson(std::string(text));
     if (sent.is_discarded()) {
-      Fail(error, "not valid JSON");
-      return std::nullopt;
+      r.error = "not valid JSON";
+      return r;
     }
     doc = WithoutBlanks(sent);
   }
   SeverManager::MoreGamesData data;
-  if (!ReadRecords(doc, data, error)) return std::nullopt;
-  if (cacheText) {
-    Json out = Json::object();
-    out["updateTime"] = data.updateTime;
-    Json list = Json::array();
-    for (const auto& item : data.list)
-      list.push_back(Json{{"appid", item.appid}, {"packageName", item.packageName}, {"imgURL", item.imgURL}});
-    out["list"] = std::move(list);
-    // Texts are valid UTF-8 here (the parser checked them); replace anything else all the same.
-    *cacheText = out.dump(-1, ' ', false, Json::error_handler_t::replace);
+  if (!ReadRecords(doc, data, &r.error, r.leftOut)) {
+    r.leftOut.clear();
+    return r;
   }
-  return data;
+  Json out = Json::object();
+  out["updateTime"] = data.updateTime;
+  Json list = Json::array();
+  for (const auto& item : data.list)
+    list.push_back(Json{{"appid", item.appid}, {"packageName", item.packageName}, {"imgURL", item.imgURL}});
+  out["list"] = std::move(list);
+  // Texts are valid UTF-8 here (the parser checked them); replace anything else all the same.
+  r.cacheText = out.dump(-1, ' ', false, Json::error_handler_t::replace);
+  r.data = std::move(data);
+  return r;
+}
+
+std::optional<SeverManager::MoreGamesData> Parse(std::string_view text, std::string* cacheText, std::string* error,
+                                                 Source source) {
+  Reading r = Read(text, source);
+  for (const std::string& line : r.leftOut) engine::Log::Warning(line);
+  if (error) *error = r.error;
+  if (cacheText) *cacheText = std::move(r.cacheText);
+  return std::move(r.data);
 }
 
 }  // namespace catalogue

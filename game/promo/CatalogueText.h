@@ -9,12 +9,13 @@
 //
 // Then the records are checked: `updateTime` an integer, `list` an array of at most kMaxItems
 // objects whose `packageName` and `imgURL` are texts (and `appid`, when present); other fields
-// are ignored. A game whose package name or picture location cannot be used is left out with a
-// log line. Nesting deeper than kMaxDepth is refused before parsing.
+// are ignored. A game whose package name or picture location cannot be used, or whose picture
+// would be cached under the same name as an earlier game's, is left out with a log line. Nesting deeper than kMaxDepth is refused before parsing.
 #pragma once
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "promo/SeverManager.h"
 
@@ -30,7 +31,19 @@ std::string Unescape(std::string_view text);
 /// repair would undo escapes a kept text needs).
 enum class Source { Server, Cache };
 
-/// The catalogue in `text`, or nullopt with the reason in *error. On success *cacheText (when
+/// What reading a catalogue gave: the records (or nullopt and why), the text to cache, and one
+/// line for each game that was left out.
+struct Reading {
+  std::optional<SeverManager::MoreGamesData> data;
+  std::string cacheText;
+  std::string error;
+  std::vector<std::string> leftOut;
+};
+/// Reads a catalogue without logging: safe on the worker thread (a 1 MB catalogue takes
+/// milliseconds, more than a frame can spare).
+Reading Read(std::string_view text, Source source = Source::Server);
+
+/// The catalogue in `text` (Read, with the left-out games logged), or nullopt with the reason in *error. On success *cacheText (when
 /// given) is the document to keep in the cache: valid JSON that reads back, as Source::Cache,
 /// as the same records.
 std::optional<SeverManager::MoreGamesData> Parse(std::string_view text, std::string* cacheText = nullptr,

@@ -120,39 +120,57 @@ void SeverManager::LoadMoreGamesListFromNet(NetListCallback callback) {
           return;
         }
         engine::Log::Info("===================load url yes");
-        std::string text(res.body.begin(), res.body.end()), cacheText, error;
-        std::optional<MoreGamesData> data = catalogue::Parse(text, &cacheText, &error);
-        if (!data) {
-          engine::Log::Warning("more games: catalogue refused (" + error + "); the cache is kept");
-          if (callback) callback(std::nullopt);
-          return;
-        }
-        if (!engine::WriteFileAtomically(CachePath(cacheName), cacheText, &error)) {
-          engine::Log::Warning("more games: catalogue not cached (" + error + ")");
-          if (callback) callback(std::nullopt);
-          return;
-        }
-        engine::Log::Info("more games: " + cacheText.substr(0, kLoggedTextLength) +
-                          (cacheText.size() > kLoggedTextLength ? "..." : ""));
-        if (callback) callback(std::move(data));
+        // Reading and writing a catalogue of up to 1 MB takes milliseconds: the worker does it.
+        struct Result {
+          catalogue::Reading reading;
+          std::string writeError;
+        };
+        auto result = std::make_shared<Result>();
+        auto body = std::make_shared<std::vector<uint8_t>>(std::move(res.body));
+        const std::string path = CachePath(cacheName);
+        engine::Worker::Get().Run(
+            [result, body, path] {
+              result->reading = catalogue::Read(std::string_view(reinterpret_cast<const char*>(body->data()), body->size()));
+              if (result->reading.data &&
+                  !engine::WriteFileAtomically(path, result->reading.cacheText, &result->writeError))
+                result->reading.data.reset();
+            },
+            [self, result, callback] {
+              if (!self) return;
+              catalogue::Reading& r = result->reading;
+              if (!r.error.empty()) {
+                engine::Log::Warning("more games: catalogue refused (" + r.error + "); the cache is kept");
+              } else if (!result->writeError.empty()) {
+                engine::Log::Warning("more games: catalogue not cached (" + result->writeError + ")");
+              } else {
+                for (const std::string& line : r.leftOut) engine::Log::Warning(line);
+                engine::Log::Info("more games: " + r.cacheText.substr(0, kLoggedTextLength) +
+                                  (r.cacheText.size() > kLoggedTextLength ? "..." : ""));
+              }
+              if (callback) callback(std::move(r.data));
+            });
       });
 }
 
 void SeverManager::LoadMoreGamesListFromLocal(LocalListCallback callback) {
   engine::Ref<SeverManager> self(this);
-  engine::MainThread::Install();
-  engine::MainThread::Post([self, callback = std::move(callback)] {
-    if (!self) return;
-    std::optional<std::string> text = ReadJSONStr(CatalogueCacheName());
-    if (!text) return;
-    std::string error;
-    std::optional<MoreGamesData> data = catalogue::Parse(*text, nullptr, &error, catalogue::Source::Cache);
-    if (!data) {
-      engine::Log::Warning("more games: cached catalogue unreadable (" + error + ")");
-      return;
-    }
-    if (callback) callback(std::move(data->list));
-  });
+  auto reading = std::make_shared<std::optional<catalogue::Reading>>();
+  const std::string name = CatalogueCacheName();
+  const std::string path = CachePath(name);
+  engine::Worker::Get().Run(
+      [reading, path] {
+        std::optional<std::string> text = engine::ReadFileLimited(path, kMaxCatalogueBytes);
+        if (text) *reading = catalogue::Read(*text, catalogue::Source::Cache);
+      },
+      [self, reading, callback] {
+        if (!self || !*reading) return;  // no cached catalogue
+        catalogue::Reading& r = **reading;
+        if (!r.data) {
+          engine::Log::Warning("more games: cached catalogue unreadable (" + r.error + ")");
+          return;
+        }
+        if (callback) callback(std::move(r.data->list));
+      });
 }
 
 // ---- the pictures ----

@@ -22,6 +22,8 @@ class EntryManager {
 
   static std::shared_ptr<engine::NativeBridge> GetJavaObject();
   /// Opens the store page of `packageName` (names that are not package names are refused).
+  /// Every way out of the game goes through the grown-ups' gate first (promo/ParentalGate.h);
+  /// callers ask it and call this only once it is passed.
   static void ShowMarket(const std::string& packageName);
   /// Shows the native dialog and returns at once; the answer later runs one of the callbacks.
   static void ShowDialog(std::function<void()> confirmCallback, std::function<void()> cancelCallback,

@@ -76,15 +76,18 @@ TEST_F(CatalogueRun, ABrokenCatalogueKeepsTheCacheWithOneLogLine) {
       {"endless redirects", loop, "load url no"},
       {"slower than the time-out", slow, "load url no"},
   };
+  // One good first day, kept aside and put back before each answer.
+  Serve(1, FourGames());
+  OpenOnDay(1);
+  const auto files = Files();
+  Stop();
+  const std::string firstDay = dataDir + "-day1";
+  std::filesystem::copy(dataDir, firstDay, std::filesystem::copy_options::recursive);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Stop();
     std::filesystem::remove_all(dataDir);
-    std::filesystem::create_directories(dataDir);
-    SeverManager::catalogueLimits.totalTimeoutMs = 15000;
-    Serve(1, FourGames());
-    OpenOnDay(1);
-    const auto files = Files();
+    std::filesystem::copy(firstDay, dataDir, std::filesystem::copy_options::recursive);
     server.TakeLog();
 
     server.Set(kCatalogPath, c.answer);
@@ -104,6 +107,7 @@ TEST_F(CatalogueRun, ABrokenCatalogueKeepsTheCacheWithOneLogLine) {
     EXPECT_EQ(Count(lines, c.logged), 1u);
     EXPECT_EQ(Count(lines, "catalogue refused") + Count(lines, "load url no"), 1u);
   }
+  std::filesystem::remove_all(firstDay);
 }
 
 TEST_F(CatalogueRun, ABadPictureLeavesOnlyItsButtonHidden) {
@@ -161,6 +165,7 @@ TEST_F(CatalogueRun, NamesThatWouldLeaveTheCacheLeaveTheirGameOut) {
       {"com.example.ftp", "ftp://127.0.0.1/httpx.png", 0},
       {"com.example.empty", "pic/", 0},
       {"not a package!", "pic/beta.png", 70},
+      {"com.example.twin", "other/alpha.png", 0},
       {"com.example.gamma", "pic/gamma.png", 100},
   };
   Serve(1, games);
@@ -174,7 +179,7 @@ TEST_F(CatalogueRun, NamesThatWouldLeaveTheCacheLeaveTheirGameOut) {
   for (auto& [name, bytes] : Files()) names.insert(name);
   EXPECT_EQ(names, (std::set<std::string>{"alpha.png", "gamma.png", "moregamesandroid.json"}));
   EXPECT_TRUE(OutsideCache().empty());
-  EXPECT_EQ(Count(warnings, "left out"), 10u);
+  EXPECT_EQ(Count(warnings, "left out"), 11u);
   for (const std::string& asked : server.TakeLog()) EXPECT_TRUE(asked == kCatalogPath || asked.find("/app/pic/") == 0) << asked;
 }
 

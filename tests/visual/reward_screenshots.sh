@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The reward panels in the window runner under Xvfb (Mesa's software renderer), in both
 # languages: the gift list, the flying gold, the sign-in after three claims, the chest opening
-# and the two offers. Each run is a script (tests/visual/rewards/) whose checks must pass; each
+# and the two offers, and the gift list in a workshop. Each run is a script (tests/visual/rewards/) whose checks must pass; each
 # picture is checked for the window's size and for not being blank.
 # usage: reward_screenshots.sh DINOWORKS PNG_CHECK OUT_DIR
 set -euo pipefail
@@ -12,7 +12,7 @@ data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 count=0
 for lang in cn en; do
-  for shot in gifts flygold sign3 chest goldoffer itemoffer; do
+  for shot in gifts flygold sign3 chest goldoffer itemoffer workshop; do
     rm -rf "$data"/*
     name="reward_${shot}_$lang"
     xvfb-run -a -s "-screen 0 1400x2800x24" "$exe" --lang "$lang" --data-dir "$data" --window 540x960 \
