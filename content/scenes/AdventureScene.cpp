@@ -267,9 +267,10 @@ void BuildEndScreens(engine::Transform* root, MainAdventure* main) {
   Label(&body->transform, "title", English() ? "Well done!" : "太棒了！", 90, {1.0f, 0.72f, 0.2f, 1.0f}, {0.5f, 0.5f}, {0, 380}, {760, 140});
   Picture(&body->transform, "coinBig", "UI/coin", {0.5f, 0.5f}, {-150, 170}, {200, 200});
   engine::Text* earned = Label(&body->transform, "goldCount", "0", 110, kit::kBrown, {0.5f, 0.5f}, {90, 170}, {360, 170}, false);
-  engine::Button* yes = Bind(&body->transform, "yesBtn", "UI/claim", {0.5f, 0.5f}, {0, -90}, {500, 190}, panel,
-                             &AdventureScene::PanelGameOver::OnClickRestart);
-  Label(&yes->transform(), "yesText", English() ? "Gold x2" : "金币翻倍", 58, kit::kWhite, {0.5f, 0.5f}, {0, 8}, {460, 110});
+  // The claim button (a video, in the picture) for the gold once more: "x2" beside it.
+  engine::Button* yes = Bind(&body->transform, "yesBtn", English() ? "En/claim" : "UI/claim", {0.5f, 0.5f}, {-40, -90},
+                             {440, 174}, panel, &AdventureScene::PanelGameOver::OnClickRestart);
+  Label(&body->transform, "yesText", "x2", 80, {1.0f, 0.72f, 0.2f, 1.0f}, {0.5f, 0.5f}, {270, -90}, {160, 120});
   engine::Button* no = Bind(&body->transform, "noBtn", "UI/btnNeutral", {0.5f, 0.5f}, {0, -310}, {400, 160}, panel,
                             &AdventureScene::PanelGameOver::OnClickBack);
   Label(&no->transform(), "noText", English() ? "Back" : "返回", 58, kit::kWhite, {0.5f, 0.5f}, {0, 6}, {360, 100});
@@ -306,9 +307,8 @@ void BuildEndScreens(engine::Transform* root, MainAdventure* main) {
   kit::Place(teBody, {0.5f, 0.5f}, {0, 0}, {820, 760});
   kit::MakeImage(&teBody->transform, "card", "UI/panelBlue", {0.5f, 0.5f}, {0, 0}, {820, 760});
   Label(&teBody->transform, "title", English() ? "+60 seconds?" : "再玩60秒？", 84, kit::kWhite, {0.5f, 0.5f}, {0, 230}, {760, 140});
-  engine::Button* more = Bind(&teBody->transform, "getTimes", "UI/claim", {0.5f, 0.5f}, {0, -10}, {500, 190}, te,
-                              &AdventureScene::PanelTimeEnd::OnClickGetTimes);
-  Label(&more->transform(), "getTimesText", "+60s", 64, kit::kWhite, {0.5f, 0.5f}, {0, 8}, {460, 110});
+  Bind(&teBody->transform, "getTimes", English() ? "En/claim" : "UI/claim", {0.5f, 0.5f}, {0, -10}, {440, 174}, te,
+       &AdventureScene::PanelTimeEnd::OnClickGetTimes);
   engine::Button* thanks = Bind(&teBody->transform, "noThanks", "UI/btnNeutral", {0.5f, 0.5f}, {0, -220}, {400, 150}, te,
                                 &AdventureScene::PanelTimeEnd::OnClickNoThanks);
   Label(&thanks->transform(), "noThanksText", English() ? "no thanks" : "不用了", 54, kit::kWhite, {0.5f, 0.5f}, {0, 6}, {360, 100});

@@ -426,6 +426,43 @@ void RegisterRewardTemplates() {
   });
 }
 
+// ---- the adventure entry ----
+
+// The adventure button under the reward buttons, its wait text and clock, the offer panel and
+// the panel that ends the wait for a video.
+void BuildAdventureEntry(engine::Transform* row, engine::Transform* panels, OpenBox* box, const GoldBanOptions& o) {
+  const float y = -o.buttonsTop - 4 * 215.0f - 40.0f;
+  engine::Button* go = BoxButton(row, "longGameBtn", "UI/btnAdventure", {1, 1}, {-105, y}, {180, 180}, box, &OpenBox::openAdventure);
+  AddWobble(&go->gameObject());
+  box->payTimeImage = &kit::MakeImage(row, "payTimeImage", "Adventure/waitClock", {1, 1}, {-40, y + 60}, {70, 70})->gameObject();
+  box->payTimeImage->GetComponent<engine::Image>()->raycastTarget = false;
+  engine::Text* wait = kit::MakeText(row, "longTimeText", "", 40, kit::kWhite, {1, 1}, {-105, y - 112}, {220, 56});
+  wait->outline = true;
+  wait->outlineColor = kOutline;
+  wait->outlineWidth = 4.0f;
+  box->longTimeText = &wait->gameObject();
+
+  const bool en = App::language == "en";
+  engine::GameObject* offer = Panel(panels, "playRiskBan", {840, 900});
+  kit::MakeImage(&offer->transform, "playKongImage", "Adventure/playKongImage", {0.5f, 0.5f}, {0, 300}, {640, 190});
+  Label(&offer->transform, "riskText", en ? "Smash crates, beat the\nwild dinosaurs, grab the gold!" : "打碎箱子，打败野生恐龙，\n收集金币！",
+        54, kit::kBrown, {0, 60}, {760, 220}, false);
+  BoxButton(&offer->transform, "gogogo", "Adventure/gogogo", {0.5f, 0.5f}, {0, -170}, {440, 170}, box, &OpenBox::gotoPlayRisk);
+  BoxButton(&offer->transform, "closeRisk", "UI/btnClose", {0.5f, 0.5f}, {380, 410}, {150, 150}, box, &OpenBox::closeRiskBan);
+  box->playRiskBan = offer;
+
+  engine::GameObject* more = Panel(panels, "getTimeBan", {840, 760});
+  Ribbon(&more->transform, "getTimeTitle", "冒险休息中", "Resting", 300);
+  Label(&more->transform, "getTimeText", en ? "Watch a video to play\nthe adventure now!" : "看视频，马上开始冒险！", 54, kit::kBrown,
+        {0, 80}, {760, 200}, false);
+  BoxButton(&more->transform, "addTimeBtn", en ? "En/claim" : "UI/claim", {0.5f, 0.5f}, {0, -130}, {440, 174}, box, &OpenBox::addTime);
+  engine::Ref<engine::GameObject> moreRef(more);
+  kit::MakeButton(&more->transform, "closeGetTime", "UI/btnClose", {0.5f, 0.5f}, {380, 340}, {150, 150}, [moreRef] {
+    if (moreRef) moreRef->SetActive(false);
+  });
+  box->getTimeBan = more;
+}
+
 OpenBox* BuildGoldBan(engine::GameObject* goldBan, const GoldBanOptions& o) {
   RegisterRewardTemplates();
   auto* box = goldBan->AddComponent<OpenBox>();
@@ -449,6 +486,7 @@ OpenBox* BuildGoldBan(engine::GameObject* goldBan, const GoldBanOptions& o) {
   BuildSignPanel(panels, box);
   box->gainGold = BuildGoldOffer(panels, box);
   box->gainTool = BuildItemOffer(panels, box);
+  BuildAdventureEntry(safeRoot(rowCanvas), panels, box, o);
 
   engine::GameObject* flyCanvas = kit::MakeCanvas("RewardFlyCanvas", o.sortingOrder + 20, &goldBan->transform);
   BuildFlyers(safeRoot(flyCanvas), box, o);

@@ -125,6 +125,8 @@ void OpenBox::SetPaused(bool paused) {
 
 void OpenBox::Start() {
   App* app = App::instance();
+  // The adventure's wait counts down only while a hub or workshop screen is here.
+  if (app) StartCoroutine(app->dinoTime());
   // 1. The countdown text and the sounds.
   if (engine::GameObject* t = engine::Find("timeText2")) _timeText2 = t;
   clip = engine::Resources::Load<engine::AudioClip>("Sounds/click");
@@ -172,7 +174,8 @@ void OpenBox::Update() {
       SaveRed(*app);
     }
   }
-  // 3. (The adventure countdown display comes with the adventure entry.)
+  // 3. The adventure's wait.
+  UpdateAdventureEntry();
   // 4. An item result of the chest.
   if (isTurn) MakeItemOffer();
   // 5. The flying gold.

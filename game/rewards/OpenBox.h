@@ -122,6 +122,20 @@ class OpenBox : public engine::Component {
   /// The reward controller of the loaded screen (on "goldBan"), or nullptr.
   static OpenBox* Find();
 
+  // ---- the adventure entry (OpenBoxAdventure.cpp) ----
+  /// Shows the adventure offer.
+  void openRiskBan();
+  void closeRiskBan();
+  /// A rewarded video that ends the adventure's wait.
+  void addTime();
+  void rewardedTime();
+  /// Opens the adventure through the loading screen with 60 seconds of play.
+  void gotoPlayRisk();
+  /// The adventure button: the offer when a play is ready, else the offer to end the wait.
+  void openAdventure();
+  /// Keeps the wait text, its picture and the button's wobble up to date (each frame).
+  void UpdateAdventureEntry();
+
   void Start() override;
   void Update() override;
 

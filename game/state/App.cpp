@@ -314,9 +314,13 @@ Routine App::startTime() {
 }
 
 Routine App::dinoTime() {
+  // The newest countdown is the only one: a screen that starts it again (each hub and workshop
+  // does) replaces an older one instead of counting twice as fast beside it.
+  const int generation = ++dinoTimeGeneration_;
   while (true) {
     if (dinoTotalTime < 0 || dinoChance != 0) co_return;
     co_await WaitForSeconds{1.0f};
+    if (generation != dinoTimeGeneration_) co_return;
     dinoTotalTime -= 1;
     if (dinoTotalTime <= 0) dinoChance = 1;
     dinoMumite = dinoTotalTime / 60;

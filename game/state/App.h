@@ -133,5 +133,6 @@ class App : public engine::Component {
   engine::RoutineId drawRoutine_{};
   bool drawRoutineRunning_ = false;
   int dinoMumite = 0, dinoSecond = 0;
+  int dinoTimeGeneration_ = 0;  // the running adventure countdown's number
   static inline App* s_instance = nullptr;
 };

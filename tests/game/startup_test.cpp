@@ -229,7 +229,7 @@ TEST_F(GameRun, PrizeDrawCountdown) {
 
 TEST_F(GameRun, AdventureCountdownGivesAPlayBack) {
   Start();
-  Frames(2);
+  Seconds(3);  // on the hub, whose reward controller has started (and ended) its own countdown
   app().dinoChance = 0;
   app().dinoTotalTime = 65;
   app().StartCoroutine(app().dinoTime());

@@ -37,4 +37,9 @@ shoot_script adventure_dino5_cn cn adventure_dino5.txt 540x960
 shoot_script adventure_attack_cn cn adventure_attack.txt 540x960
 shoot_script adventure_coins_en en adventure_coins.txt 540x960
 shoot_script adventure_fight_cn cn adventure_fight.txt 540x960
-echo "screenshots: 11 passed, 0 failed"
+shoot_script adventure_countdown_en en adventure_countdown.txt 540x960
+shoot_script adventure_end_cn cn adventure_end_cn.txt 540x960
+shoot_script adventure_end_en en adventure_end_en.txt 540x960
+shoot_script adventure_offer_cn cn adventure_offer.txt 540x960
+shoot_script adventure_offer_en en adventure_offer.txt 540x960
+echo "screenshots: 16 passed, 0 failed"

@@ -5,6 +5,7 @@
 
 #include "look/Compose.h"
 #include "look/Icons.h"
+#include "look/Lettering.h"
 #include "look/Shapes.h"
 #include "look/Widgets.h"
 #include "sprites/Manifest.h"
@@ -65,6 +66,52 @@ void HeartLostPicture(cairo_t* cr, int w, int h) {
   DrawHeart(cr, w / 2.0, h / 2.0, w * 0.86, Hex(0x5A5F6B), Hex(0x2E3138));
 }
 
+// The adventure offer's go button: a green pill with "出发!" / "Go!".
+void GoButton(cairo_t* cr, int w, int h, const char* words) {
+  Rect face = DrawPillButton(cr, Rect{6, 6, w - 12.0, h - 16.0}, palette::go);
+  DrawText(cr, words, face.Cx(), face.Cy(), ButtonLettering(h * 0.42, palette::go), face.w * 0.9);
+}
+void GoCnPicture(cairo_t* cr, int w, int h) { GoButton(cr, w, h, "出发!"); }
+void GoEnPicture(cairo_t* cr, int w, int h) { GoButton(cr, w, h, "Go!"); }
+
+// The adventure offer's title art: "恐龙大冒险" / "Dino Adventure".
+void GoImageCnPicture(cairo_t* cr, int w, int h) {
+  DrawTitleArt(cr, Rect{0, 0, double(w), double(h)}, Hex(0x3CB43C), Hex(0x15561B), "恐龙大冒险");
+}
+void GoImageEnPicture(cairo_t* cr, int w, int h) {
+  DrawTitleArt(cr, Rect{0, 0, double(w), double(h)}, Hex(0x3CB43C), Hex(0x15561B), "Dino Adventure");
+}
+
+// The adventure button of the reward row: a green round button with a footprint.
+void AdventureButtonPicture(cairo_t* cr, int w, int h) {
+  Rect face = DrawRoundButton(cr, w / 2.0, h / 2.0 - h * 0.03, w * 0.45, palette::go);
+  const double cx = face.Cx(), cy = face.Cy() + face.h * 0.08, r = face.w * 0.2;
+  SetColor(cr, palette::white);
+  CirclePath(cr, cx, cy, r);
+  cairo_fill(cr);
+  for (int i = -1; i <= 1; ++i) {
+    CirclePath(cr, cx + i * r * 0.95, cy - r * 1.45, r * 0.38);
+    cairo_fill(cr);
+  }
+}
+
+// While the adventure rests: a small clock over the button.
+void WaitClockPicture(cairo_t* cr, int w, int h) {
+  const double cx = w / 2.0, cy = h / 2.0, r = w * 0.42;
+  CirclePath(cr, cx, cy, r);
+  SetColor(cr, palette::white);
+  cairo_fill_preserve(cr);
+  cairo_set_line_width(cr, w * 0.08);
+  SetColor(cr, palette::neutral.edge);
+  cairo_stroke(cr);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_move_to(cr, cx, cy);
+  cairo_line_to(cr, cx, cy - r * 0.6);
+  cairo_move_to(cr, cx, cy);
+  cairo_line_to(cr, cx + r * 0.45, cy + r * 0.1);
+  cairo_stroke(cr);
+}
+
 // The pill badge behind the remaining time.
 void TimeBadgePicture(cairo_t* cr, int w, int h) { DrawCounterBadge(cr, Rect{8, h * 0.18, w - 16.0, h * 0.62}); }
 
@@ -74,6 +121,12 @@ constexpr std::array kSprites{
     SpriteDef{"Adventure/attack", 256, 256, AttackButtonPicture},
     SpriteDef{"Adventure/heartLost", 128, 128, HeartLostPicture},
     SpriteDef{"Adventure/timeBadge", 320, 130, TimeBadgePicture},
+    SpriteDef{"Adventure/gogogo", 440, 170, GoCnPicture},
+    SpriteDef{"En/goEn", 440, 170, GoEnPicture},
+    SpriteDef{"Adventure/playKongImage", 640, 190, GoImageCnPicture},
+    SpriteDef{"En/goImageEn", 640, 190, GoImageEnPicture},
+    SpriteDef{"UI/btnAdventure", 200, 200, AdventureButtonPicture},
+    SpriteDef{"Adventure/waitClock", 96, 96, WaitClockPicture},
 };
 
 }  // namespace
