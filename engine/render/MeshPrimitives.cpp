@@ -323,7 +323,7 @@ static std::shared_ptr<Mesh> MakeCapsule(float height, int segments, int capRing
 // coarser shape from the fine one, and a software rasteriser pays for every small triangle.
 
 namespace {
-constexpr float kChamferRoundingLimit = 0.15f;
+constexpr float kChamferRoundingLimit = 0.25f;
 
 void AddLod(Mesh& m, std::shared_ptr<Mesh> coarse, float belowPixels) {
   if (coarse && coarse->triangleCount() < m.triangleCount()) m.lods.push_back({std::move(coarse), belowPixels});
