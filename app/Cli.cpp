@@ -94,6 +94,13 @@ int Run(const Options& o) {
       return 2;
     }
   }
+  if (!o.scene.empty()) {
+    std::string error;
+    if (!IsScreenName(o.scene, error)) {
+      std::fprintf(stderr, "dinoworks: --scene: %s\n", error.c_str());
+      return 2;
+    }
+  }
   if (!o.headless) {
     std::string why;
     if (!engine::Window::DisplayAvailable(&why)) {

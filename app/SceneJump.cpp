@@ -1,8 +1,10 @@
 // Development ways into a screen.
 #include "SceneJump.h"
 
+#include "core/Engine.h"
 #include "core/Object.h"
 #include "core/Scene.h"
+#include "scenes/Scenes.h"
 #include "state/Globe.h"
 
 namespace app {
@@ -31,6 +33,16 @@ bool Known(const std::string& target, std::string& error) {
 }
 
 }  // namespace
+
+bool IsScreenName(const std::string& target, std::string& error) {
+  if (engine::Engine::Exists()) return Known(target, error);
+  // Before the start: the names from a scratch engine that only registers the scenes.
+  engine::Engine::Create();
+  content::RegisterScenes();
+  const bool known = Known(target, error);
+  engine::Engine::Destroy();
+  return known;
+}
 
 bool GoToScene(const std::string& target, std::string& error) {
   if (!Known(target, error)) return false;

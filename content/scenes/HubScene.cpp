@@ -550,6 +550,7 @@ void BuildRewards(engine::Scene& scene) {
 }  // namespace
 
 void RegisterHubScene() {
+  RegisterRewardTemplates();
   engine::SceneManager::RegisterScene("ChoiceDio", "Scenes/ChoiceDio",
                                       {BuildHubBase, BuildEntry1, BuildEntry2, BuildEntry3, BuildEntry4, BuildEntry5,
                                        BuildHud, BuildPanels, BuildRewards});

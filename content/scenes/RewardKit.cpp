@@ -464,7 +464,6 @@ void BuildAdventureEntry(engine::Transform* row, engine::Transform* panels, Open
 }
 
 OpenBox* BuildGoldBan(engine::GameObject* goldBan, const GoldBanOptions& o) {
-  RegisterRewardTemplates();
   auto* box = goldBan->AddComponent<OpenBox>();
   box->pauseModel = o.pauseModel;
   box->hidePriceTag = o.hidePriceTag;

@@ -33,7 +33,8 @@ struct GoldBanOptions {
 /// OpenBox (with PriezDraw on "lottery" and SignView on the sign-in panel). Returns the OpenBox.
 OpenBox* BuildGoldBan(engine::GameObject* goldBan, const GoldBanOptions& options = {});
 
-/// Registers the gift box template "getThing/artBox" (safe to call more than once).
+/// Registers the gift box template "getThing/artBox"; once, when the scenes are registered (a
+/// second call makes the template anew and leaves the first copy behind).
 void RegisterRewardTemplates();
 
 }  // namespace content

@@ -85,6 +85,7 @@ TEST_F(CliRun, RunThatStopsOnItsScriptLeavesTheDiskUntouched) {
       {"--headless", "--script", unknown},
       {"--headless", "--script", dir + "/missing.txt"},
       {"--headless", "--frames", "-3"},
+      {"--headless", "--scene", "Nowhere"},
   };
   for (auto args : runs) {
     args.insert(args.end(), {"--data-dir", fresh, "--assets", DINO_ASSET_DIR});
