@@ -2,6 +2,7 @@
 #include "ScriptQueries.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include "DevEntry.h"
@@ -15,6 +16,7 @@
 #include "core/Input.h"
 #include "core/Engine.h"
 #include "core/Scene.h"
+#include "core/Time.h"
 #include "platform/HttpClient.h"
 #include "platform/PlatformScript.h"
 #include "platform/Vibration.h"
@@ -173,6 +175,14 @@ void AddScriptQueries(Script& script) {
     if (args.size() != 1) return "go SCENE";
     std::string error;
     return GoToScene(args[0], error) ? "" : error;
+  });
+  script.AddAction("speed", [](const std::vector<std::string>& args) -> std::string {
+    if (args.size() != 1) return "speed N";
+    char* end = nullptr;
+    const double n = std::strtod(args[0].c_str(), &end);
+    if (*end != '\0' || n < 0.1 || n > 10) return "speed takes a factor from 0.1 to 10";
+    engine::Time::SetTimeScale(static_cast<float>(n));
+    return "";
   });
   // The ball game: one tap next to the ball, or the whole level played by the solver.
   script.AddAction("roll", [](const std::vector<std::string>& args) -> std::string {

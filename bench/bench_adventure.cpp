@@ -145,14 +145,13 @@ int main(int argc, char** argv) {
   }
   Print("a 50-coin burst in the air", burst, frames);
 
-  // The busiest moment: the dinosaur among the enemies, who all chase it; a burst; a crate
-  // blown apart.
+  // The busiest moment: the dinosaur among the enemies, who all chase and fight it, and a crate
+  // blown apart beside it: its fragments fly and its 50 coins burst.
   for (auto& e : terrain.enemyDinosaurs())
-    if (e) e->transform().SetPosition(engine::Vector3(engine::Random::Range(-6.0f, 6.0f), 3.0f, engine::Random::Range(-6.0f, 6.0f)));
-  terrain.CreateExplosionGolds(engine::Vector3(4, 3, 4));
-  for (auto* bo : engine::FindObjectsOfType<AdventureScene::BreakableObject>())
-    for (int k = 0; k < 3; ++k) bo->OnDinosaurAttacked();
-  Print("busiest: every enemy at the dinosaur, all breakables blown", TimeFrames(std::min(frames, 180)), std::min(frames, 180));
+    if (e) e->transform().SetPosition(engine::Vector3(engine::Random::Range(-7.0f, 7.0f), 3.0f, engine::Random::Range(-7.0f, 7.0f)));
+  if (auto* crate = engine::Find("crate0"))
+    for (int k = 0; k < 3; ++k) crate->GetComponent<AdventureScene::BreakableObject>()->OnDinosaurAttacked();
+  Print("busiest: every enemy at the dinosaur, a crate blown apart", TimeFrames(std::min(frames, 180)), std::min(frames, 180));
   app::StopEngine();
   return 0;
 }

@@ -20,6 +20,7 @@
 #include "render/Camera.h"
 #include "render/Material.h"
 #include "render/Mesh.h"
+#include "render/MeshRenderer.h"
 #include "scenes/MiniGameKit.h"
 #include "scenes/Scenes.h"
 #include "scenes/UiKit.h"
@@ -104,10 +105,26 @@ void BuildCake(engine::GameObject& root, int kind) {
 
 // ---- one board ----
 
-void BuildPlate(engine::Transform* board, int b, const engine::Ref<engine::GameObject>& menu) {
+// A slice of the plate's top, `degrees` wide and centred on local +z, lying in y = 0.
+std::shared_ptr<Mesh> PieSlice(float degrees, float radius) {
+  auto mesh = std::make_shared<Mesh>();
+  mesh->name = "slice" + std::to_string(static_cast<int>(degrees));
+  constexpr int kSegments = 12;
+  mesh->positions.push_back({0, 0, 0});
+  for (int i = 0; i <= kSegments; ++i) {
+    const float a = glm::radians(-degrees * 0.5f + degrees * static_cast<float>(i) / kSegments);
+    mesh->positions.push_back({std::sin(a) * radius, 0, std::cos(a) * radius});
+  }
+  for (size_t i = 0; i < mesh->positions.size(); ++i) mesh->normals.push_back({0, 1, 0});
+  // Clockwise seen from above (left-handed world): the centre, then the rim from the far side.
+  for (uint32_t i = 1; i <= kSegments; ++i) mesh->indices.insert(mesh->indices.end(), {0, i, i + 1});
+  mesh->Apply();
+  return mesh;
+}
+
+void BuildPlate(engine::Transform* board, int b) {
   engine::GameObject* plate = engine::CreateObject("ban", board);
-  auto* turn = plate->AddComponent<game1_turnBan>();
-  turn->_menuObj = menu;
+  plate->AddComponent<game1_turnBan>();
   engine::Transform* p = &plate->transform;
   const float d = kPlateRadius * 2.0f;
   minikit::Part(p, "plateBase", Prim(PrimitiveType::Cylinder), {0, -0.45f, 0}, {d + 0.3f, 0.3f, d + 0.3f},
@@ -126,12 +143,13 @@ void BuildPlate(engine::Transform* board, int b, const engine::Ref<engine::GameO
     const float border = yaw + step * 0.5f;
     minikit::Part(p, "line" + std::to_string(k), Prim(PrimitiveType::Box), Around(border, kPlateRadius * 0.5f, -0.04f),
                   {0.08f, 0.02f, kPlateRadius}, line, {0, border, 0});
-    // The pocket: a frame in the kind's colour round a dark hole.
+    // The sector in the kind's colour, with its pocket: a dark hole at the rim.
+    engine::GameObject* slice = minikit::Part(p, "sector" + std::to_string(k), PieSlice(step, kPlateRadius - 0.05f),
+                                              {0.0f, -0.045f, 0.0f}, Vector3(1.0f), CakeColor(k), {0, yaw, 0});
+    slice->GetComponent<engine::MeshRenderer>()->castShadows = false;
     const float mid = (kOpeningInner + kPlateRadius) * 0.5f;
-    minikit::Part(p, "pocket" + std::to_string(k), Prim(PrimitiveType::Box), Around(yaw, mid, -0.045f),
-                  {1.7f, 0.03f, kPlateRadius - kOpeningInner + 0.3f}, CakeColor(k), {0, yaw, 0});
     minikit::Part(p, "hole" + std::to_string(k), Prim(PrimitiveType::Box), Around(yaw, mid, -0.03f),
-                  {1.25f, 0.03f, kPlateRadius - kOpeningInner - 0.1f}, hole, {0, yaw, 0});
+                  {1.0f, 0.03f, kPlateRadius - kOpeningInner - 0.1f}, hole, {0, yaw, 0});
     // A flag of the kind's colour marks the sector from afar.
     minikit::Part(p, "flag" + std::to_string(k), Prim(PrimitiveType::Sphere), Around(yaw, 0.62f, 0.25f), Vector3(0.32f),
                   CakeColor(k));
@@ -194,8 +212,6 @@ class CakeCounter : public engine::Component {
 void BuildGame1(engine::Scene& scene) {
   scene.skybox = engine::Resources::Load<engine::Material>("sky1");
   scene.ambientLight = Color(0.58f, 0.58f, 0.64f, 1.0f);
-  for (int k = 1; k <= 5; ++k)
-    engine::Resources::RegisterTemplate("cake" + std::to_string(k), [k](engine::GameObject& root) { BuildCake(root, k); });
 
   engine::GameObject* camObj = engine::CreateObject("Main Camera");
   camObj->tag = "MainCamera";
@@ -208,7 +224,6 @@ void BuildGame1(engine::Scene& scene) {
   minikit::BuildSun();
 
   minikit::GameUi ui = minikit::BuildGameUi(true);
-  engine::Ref<engine::GameObject> menu(ui.menu);
 
   engine::GameObject* playBox = engine::CreateObject("playBox");
   // The end object: a see-through cover that, while shown, freezes the cakes.
@@ -218,7 +233,7 @@ void BuildGame1(engine::Scene& scene) {
   std::array<engine::GameObject*, kBoards> boards{};
   for (int b = 1; b <= kBoards; ++b) {
     engine::GameObject* board = engine::CreateObject("gameBox" + std::to_string(b));
-    BuildPlate(&board->transform, b, menu);
+    BuildPlate(&board->transform, b);
     BuildLanes(&board->transform, b);
     board->SetActive(false);  // the game shows the level's board
     boards[static_cast<size_t>(b - 1)] = board;
@@ -229,9 +244,8 @@ void BuildGame1(engine::Scene& scene) {
   for (int i = 0; i < 3; ++i)
     hearts[static_cast<size_t>(i)] = kit::MakeImage(ui.hud, "heart" + std::to_string(i + 1), "UI/heart", {0.0f, 1.0f},
                                                     {110.0f + 125.0f * static_cast<float>(i), -250.0f}, {115, 115});
-  kit::MakeImage(ui.hud, "cakeBadge", "UI/goldBadge", {1.0f, 1.0f}, {-250, -250}, {300, 100})->color =
-      Color(1.0f, 0.7f, 0.85f, 1.0f);
-  engine::Text* left = kit::MakeText(ui.hud, "cakeLeft", "0", 58, kit::kWhite, {1.0f, 1.0f}, {-215, -248}, {180, 90});
+  kit::MakeImage(ui.hud, "cakeBadge", "UI/cakeBadge", {1.0f, 1.0f}, {-215, -250}, {370, 115});
+  engine::Text* left = kit::MakeText(ui.hud, "cakeLeft", "0", 58, kit::kWhite, {1.0f, 1.0f}, {-168, -248}, {230, 95});
   left->outline = true;
 
   auto* play = playBox->AddComponent<game1_play>();
@@ -251,6 +265,10 @@ void BuildGame1(engine::Scene& scene) {
 
 }  // namespace
 
-void RegisterGame1Scene() { engine::SceneManager::RegisterScene("Game1", "Scenes/Game1", {BuildGame1}); }
+void RegisterGame1Scene() {
+  engine::SceneManager::RegisterScene("Game1", "Scenes/Game1", {BuildGame1});
+  for (int k = 1; k <= 5; ++k)
+    engine::Resources::RegisterTemplate("cake" + std::to_string(k), [k](engine::GameObject& root) { BuildCake(root, k); });
+}
 
 }  // namespace content

@@ -99,8 +99,8 @@ void BuildMaze(engine::GameObject& root, int level) {
   engine::Transform* t = &root.transform;
   auto tileA = minikit::Paint("tileLight", Color(1.0f, 0.97f, 0.9f));
   auto tileB = minikit::Paint("tileWarm", Color(0.96f, 0.9f, 0.8f));
-  auto wall = minikit::Paint("mazeWall", Color(0.3f, 0.62f, 0.95f), 0.4f);
-  auto base = minikit::Paint("mazeBase", Color(0.2f, 0.42f, 0.75f));
+  auto wall = minikit::Paint("mazeWall", Color(0.22f, 0.45f, 0.9f), 0.4f);
+  auto base = minikit::Paint("mazeBase", Color(0.14f, 0.24f, 0.5f));
   RedTile();
 
   minikit::Part(t, "base", Mesh::Primitive(PrimitiveType::Box), {0.0f, kTileTop - 0.45f, 0.0f},
@@ -154,9 +154,6 @@ class LevelLabel : public engine::Component {
 void BuildGame3(engine::Scene& scene) {
   scene.skybox = engine::Resources::Load<engine::Material>("sky1");
   scene.ambientLight = Color(0.6f, 0.6f, 0.66f, 1.0f);
-  for (int level = 1; level <= maze::kLevelCount; ++level)
-    engine::Resources::RegisterTemplate("Map/map" + std::to_string(level),
-                                        [level](engine::GameObject& root) { BuildMaze(root, level); });
 
   engine::GameObject* camObj = engine::CreateObject("Main Camera");
   camObj->tag = "MainCamera";
@@ -190,7 +187,6 @@ void BuildGame3(engine::Scene& scene) {
   minikit::Part(&look->transform, "ballBand", Mesh::Primitive(PrimitiveType::Cylinder), {0, 0, 0},
                 {kBallRadius * 2.04f, 0.14f, kBallRadius * 2.04f}, minikit::Paint("ballBand", Color(1.0f, 0.45f, 0.2f), 0.7f));
   auto* roll = ball->AddComponent<game3_Roll>();
-  roll->_menuObj = ui.menu;
   roll->ballLook = look;
 
   engine::Text* level = kit::MakeText(ui.hud, "levelText", "", 60, kit::kWhite, {0.5f, 1.0f}, {0, -250}, {600, 100});
@@ -202,6 +198,12 @@ void BuildGame3(engine::Scene& scene) {
 
 }  // namespace
 
-void RegisterGame3Scene() { engine::SceneManager::RegisterScene("Game3", "Scenes/Game3", {BuildGame3}); }
+void RegisterGame3Scene() {
+  engine::SceneManager::RegisterScene("Game3", "Scenes/Game3", {BuildGame3});
+  // Each maze is made on its first load in a run and kept for the next games.
+  for (int level = 1; level <= maze::kLevelCount; ++level)
+    engine::Resources::RegisterTemplate("Map/map" + std::to_string(level),
+                                        [level](engine::GameObject& root) { BuildMaze(root, level); });
+}
 
 }  // namespace content

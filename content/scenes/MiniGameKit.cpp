@@ -22,6 +22,7 @@
 #include "scenes/UiKit.h"
 #include "state/AlwayAudio.h"
 #include "state/App.h"
+#include "workshop/TurnScene.h"
 #include "ui/Button.h"
 #include "ui/CanvasGroup.h"
 #include "ui/Image.h"
@@ -81,48 +82,26 @@ engine::Button* PanelButton(engine::Transform* parent, const std::string& name, 
   });
 }
 
-AlwayAudio* Music() {
-  engine::GameObject* g = engine::Find("BackMusic");
-  return g ? g->GetComponent<AlwayAudio>() : nullptr;
-}
-
-void ShowSwitch(const std::string& button, bool on) {
-  engine::GameObject* g = engine::Find(button);
-  if (auto* image = g ? g->GetComponent<engine::Image>() : nullptr)
-    image->sprite = engine::Resources::Load<engine::Sprite>(on ? "soundOpen" : "soundClose");
-}
-
-// The pause menu: the music and sound switches and the close button. While it is open the
-// games wait (their components look at it every frame).
-engine::GameObject* BuildMenu(engine::Transform* root) {
+// The pause menu: the music and sound switches and the close button, run by the screen
+// controller on "goldBan" (its buttons read their number from the name: 1 music, 2 sound,
+// 3 close). While it is open the games wait (their components look at it every frame).
+engine::GameObject* BuildMenu(engine::Transform* root, TurnScene* screen) {
   engine::GameObject* menu = kit::MakeGroup(root, "menuObj");
   Backdrop(&menu->transform);
   engine::Transform* m = &menu->transform;
   kit::MakeImage(m, "menuPanel", "UI/menuPanel", {0.5f, 0.5f}, {0, 20}, {820, 760});
-  kit::MakeImage(m, "menuImage", English() ? "En/musicEn" : "UI/menuTitle", {0.5f, 0.5f}, {0, 400}, {640, 190});
-  auto click = Click();
-  kit::MakeButton(m, "anniu11", "soundOpen", {0.5f, 0.5f}, {-170, 70}, {230, 230}, [click] {
-    PlayEffect(click);
-    AlwayAudio* music = Music();
-    if (!music) return;
-    music->bgMusicBool = !music->bgMusicBool;
-    if (auto* s = music->source()) s->SetMute(!music->bgMusicBool);
-    ShowSwitch("anniu11", music->bgMusicBool);
-  });
-  kit::MakeButton(m, "anniu22", "soundOpen", {0.5f, 0.5f}, {170, 70}, {230, 230}, [click] {
-    PlayEffect(click);
-    AlwayAudio* music = Music();
-    if (!music) return;
-    music->effSoundBool = !music->effSoundBool;
-    ShowSwitch("anniu22", music->effSoundBool);
-  });
+  kit::MakeImage(m, "menuImage", "UI/menuTitle", {0.5f, 0.5f}, {0, 400}, {640, 190});
+  engine::Ref<TurnScene> ref(screen);
+  auto button = [&](const std::string& name, const std::string& sprite, Vector2 offset, Vector2 size) {
+    kit::MakeButton(m, name, sprite, {0.5f, 0.5f}, offset, size, [ref] {
+      if (ref) ref->anniuMode();
+    });
+  };
+  button("anniu11", "soundOpen", {-170, 70}, {230, 230});
+  button("anniu22", "soundOpen", {170, 70}, {230, 230});
   Label(m, "musicLabel", English() ? "Music" : "音乐", 56, kit::kBrown, {0.5f, 0.5f}, {-170, -90}, {300, 80}, false);
   Label(m, "soundLabel", English() ? "Sound" : "音效", 56, kit::kBrown, {0.5f, 0.5f}, {170, -90}, {300, 80}, false);
-  engine::Ref<engine::GameObject> menuRef(menu);
-  kit::MakeButton(m, "anniu33", "UI/btnClose", {0.5f, 0.5f}, {375, 345}, {150, 150}, [menuRef, click] {
-    PlayEffect(click);
-    if (menuRef) menuRef->SetActive(false);
-  });
+  button("anniu33", "UI/btnClose", {375, 345}, {150, 150});
   menu->SetActive(false);
   return menu;
 }
@@ -272,20 +251,17 @@ GameUi BuildGameUi(bool withLosePanel) {
   panelSafe->AddComponent<UIPanelFitSafeArea>();
   engine::Transform* panels = &panelSafe->transform;
 
-  ui.menu = BuildMenu(panels);
-  engine::Ref<engine::GameObject> menuRef(ui.menu);
-  auto click = Click();
-  kit::MakeButton(hud, "menuBtn", "UI/btnMenu", {1.0f, 1.0f}, {-90, -100}, {150, 150}, [menuRef, click] {
-    PlayEffect(click);
-    if (!menuRef) return;
-    menuRef->SetActive(true);
-    AlwayAudio* music = Music();
-    ShowSwitch("anniu11", !music || music->bgMusicBool);
-    ShowSwitch("anniu22", !music || music->effSoundBool);
+  // "goldBan" holds the screen controller (the pause menu) and the result panel controller.
+  ui.goldBan = engine::CreateObject("goldBan");
+  auto* screen = ui.goldBan->AddComponent<TurnScene>();
+  ui.menu = BuildMenu(panels, screen);
+  screen->menuObj = ui.menu;
+  engine::Ref<TurnScene> screenRef(screen);
+  kit::MakeButton(hud, "menuBtn", "UI/btnMenu", {1.0f, 1.0f}, {-90, -100}, {150, 150}, [screenRef] {
+    if (screenRef) screenRef->openMenu();
   });
 
   ui.star = BuildStar(panels);
-  ui.goldBan = engine::CreateObject("goldBan");
   auto* result = ui.goldBan->AddComponent<litBtnChance>();
   result->_winBan = BuildWinPanel(panels, result);
   if (withLosePanel) result->_loseBan = BuildLosePanel(panels, result);

@@ -156,7 +156,8 @@ class ReplayOnShow : public engine::Component {
 
 // ---- the reward row ----
 
-void BuildRow(engine::Transform* root, OpenBox* box, const GoldBanOptions& o) {
+// Returns the height of the next free place in the row.
+float BuildRow(engine::Transform* root, OpenBox* box, const GoldBanOptions& o) {
   const float step = 195.0f;
   float y = -o.buttonsTop;
   engine::Button* chest = BoxButton(root, "lotteryBtn", "UI/btnChest", {1, 1}, {-105, y}, {170, 170}, box, &OpenBox::openLottery);
@@ -173,6 +174,7 @@ void BuildRow(engine::Transform* root, OpenBox* box, const GoldBanOptions& o) {
   BoxButton(root, "moreGoldBtn", "UI/btnMoreGold", {1, 1}, {-105, y}, {170, 170}, box, &OpenBox::openGold);
   y -= step;
   BoxButton(root, "signBtnOpen", "UI/btnSign", {1, 1}, {-105, y}, {170, 170}, box, &OpenBox::openSign);
+  return y - step;
 }
 
 // ---- the chest draw panel ----
@@ -428,15 +430,18 @@ void RegisterRewardTemplates() {
 
 // ---- the adventure entry ----
 
-// The adventure button under the reward buttons, its wait text and clock, the offer panel and
-// the panel that ends the wait for a video.
-void BuildAdventureEntry(engine::Transform* row, engine::Transform* panels, OpenBox* box, const GoldBanOptions& o) {
-  const float y = -o.buttonsTop - 4 * 215.0f - 40.0f;
-  engine::Button* go = BoxButton(row, "longGameBtn", "UI/btnAdventure", {1, 1}, {-105, y}, {180, 180}, box, &OpenBox::openAdventure);
+// The adventure button in the next place of the reward row (or at the upper left, see
+// GoldBanOptions), its wait text and clock, the offer panel and the panel that ends the wait for
+// a video.
+void BuildAdventureEntry(engine::Transform* row, engine::Transform* panels, OpenBox* box, const GoldBanOptions& o, float rowY) {
+  const Vector2 anchor = o.adventureOnLeft ? Vector2(0, 1) : Vector2(1, 1);
+  const float x = o.adventureOnLeft ? 105.0f : -105.0f;
+  const float y = o.adventureOnLeft ? -o.buttonsTop : rowY;
+  engine::Button* go = BoxButton(row, "longGameBtn", "UI/btnAdventure", anchor, {x, y}, {170, 170}, box, &OpenBox::openAdventure);
   AddWobble(&go->gameObject());
-  box->payTimeImage = &kit::MakeImage(row, "payTimeImage", "Adventure/waitClock", {1, 1}, {-40, y + 60}, {70, 70})->gameObject();
+  box->payTimeImage = &kit::MakeImage(row, "payTimeImage", "Adventure/waitClock", anchor, {x + 62, y + 58}, {70, 70})->gameObject();
   box->payTimeImage->GetComponent<engine::Image>()->raycastTarget = false;
-  engine::Text* wait = kit::MakeText(row, "longTimeText", "", 40, kit::kWhite, {1, 1}, {-105, y - 112}, {220, 56});
+  engine::Text* wait = kit::MakeText(row, "longTimeText", "", 40, kit::kWhite, anchor, {x, y - 108}, {220, 56});
   wait->outline = true;
   wait->outlineColor = kOutline;
   wait->outlineWidth = 4.0f;
@@ -475,7 +480,7 @@ OpenBox* BuildGoldBan(engine::GameObject* goldBan, const GoldBanOptions& o) {
     return &safe->transform;
   };
   engine::GameObject* rowCanvas = kit::MakeCanvas("RewardCanvas", o.sortingOrder, &goldBan->transform);
-  BuildRow(safeRoot(rowCanvas), box, o);
+  const float rowEnd = BuildRow(safeRoot(rowCanvas), box, o);
 
   engine::GameObject* panelCanvas = kit::MakeCanvas("RewardPanelCanvas", o.sortingOrder + 10, &goldBan->transform);
   engine::Transform* panels = safeRoot(panelCanvas);
@@ -485,7 +490,7 @@ OpenBox* BuildGoldBan(engine::GameObject* goldBan, const GoldBanOptions& o) {
   BuildSignPanel(panels, box);
   box->gainGold = BuildGoldOffer(panels, box);
   box->gainTool = BuildItemOffer(panels, box);
-  BuildAdventureEntry(safeRoot(rowCanvas), panels, box, o);
+  BuildAdventureEntry(safeRoot(rowCanvas), panels, box, o, rowEnd);
 
   engine::GameObject* flyCanvas = kit::MakeCanvas("RewardFlyCanvas", o.sortingOrder + 20, &goldBan->transform);
   BuildFlyers(safeRoot(flyCanvas), box, o);

@@ -25,6 +25,9 @@ struct GoldBanOptions {
   std::function<void(bool paused)> pauseModel;
   /// Workshops: hide the price tag of an item that was just won.
   std::function<void(int item)> hidePriceTag;
+  /// The adventure button at the upper left instead of at the end of the reward row (workshops,
+  /// whose own buttons continue the right edge).
+  bool adventureOnLeft = false;
   /// The more-gold panel's mini-game offer: opens the screen's mini-game chooser.
   std::function<void()> openMiniGames;
 };

@@ -65,7 +65,7 @@ namespace {
 using engine::Vector2;
 using engine::Vector3;
 
-constexpr float kModelScale = 1.3f;
+constexpr float kModelScale = 1.6f;
 constexpr float kModelYaw = 30.0f;
 constexpr float kFlyerYaw = 12.0f;
 // The camera looks down at the model by this much, from this far away.
@@ -74,7 +74,7 @@ constexpr float kCameraRadius = 30.0f;
 // The model's middle sits this far above the screen's middle (world units), clear of the tray.
 constexpr float kModelLift = 2.5f;
 // Loose parts are dragged this far in front of the model's middle, so they are drawn over it.
-constexpr float kDropDepth = 7.0f;
+constexpr float kDropDepth = 9.0f;
 
 constexpr int kHudOrder = 10;
 constexpr int kPanelOrder = 20;
@@ -417,12 +417,12 @@ void BuildHud(engine::Scene& scene, int dino) {
   Bound(root, "menuBtn", "UI/btnMenu", {1.0f, 1.0f}, {-90, -100}, {150, 150}, screen, &TurnScene::openMenu);
 
   // Down the right edge, under the reward buttons: the shop and the mini-games.
-  engine::Button* shop = Bound(root, "shopBtn", "UI/btnShop", {1.0f, 0.5f}, {-95, -170}, {160, 160}, controller, &TabChance::openTab);
+  engine::Button* shop = Bound(root, "shopBtn", "UI/btnShop", {1.0f, 0.5f}, {-95, -270}, {160, 160}, controller, &TabChance::openTab);
   controller->btn1 = &shop->gameObject();
-  engine::Button* shopClose = Bound(root, "shopClose", "UI/btnClose", {1.0f, 0.5f}, {-95, -170}, {160, 160}, controller, &TabChance::closeTab);
+  engine::Button* shopClose = Bound(root, "shopClose", "UI/btnClose", {1.0f, 0.5f}, {-95, -270}, {160, 160}, controller, &TabChance::closeTab);
   shopClose->gameObject().SetActive(false);
   controller->btn2 = &shopClose->gameObject();
-  Bound(root, "gameBtn", "UI/btnGames", {1.0f, 0.5f}, {-95, -340}, {160, 160}, screen, &TurnScene::playLitGame);
+  Bound(root, "gameBtn", "UI/btnGames", {1.0f, 0.5f}, {-95, -440}, {160, 160}, screen, &TurnScene::playLitGame);
 
   // The parts tray, bottom left: the next part's picture, its price on a coin.
   engine::GameObject* frame = kit::MakeGroup(root, "trayFrame");
@@ -450,7 +450,7 @@ void BuildHud(engine::Scene& scene, int dino) {
   const auto& colours = workshop::ColourButtons(dino);
   for (size_t i = 0; i < colours.size(); ++i) {
     const int b = dino == 1 && i == 5 ? 6 : static_cast<int>(i) + 1;
-    const float x = 540.0f + static_cast<float>(i % 3) * 170.0f;
+    const float x = 530.0f + static_cast<float>(i % 3) * 160.0f;
     const float y = 400.0f - static_cast<float>(i / 3) * 170.0f;
     engine::Button* swatch = Bound(root, "colr" + std::to_string(b), "UI/swatch", {0.0f, 0.0f}, {x, y}, {150, 150}, painter,
                                    &PaintColor::choiceColor);
@@ -465,9 +465,9 @@ void BuildHud(engine::Scene& scene, int dino) {
 
   // The complete model: a banner and the way on to the next dinosaur.
   engine::GameObject* done = kit::MakeGroup(root, "completeBanner");
-  kit::MakeImage(&done->transform, "doneImage", English() ? "En/doneEn" : "UI/done", {0.5f, 0.0f}, {0, 380}, {760, 220});
+  kit::MakeImage(&done->transform, "doneImage", English() ? "En/doneEn" : "UI/done", {0.5f, 0.0f}, {0, 760}, {760, 220});
   if (dino < 5) {
-    engine::Button* next = Bound(&done->transform, "nextBtn", English() ? "En/nextEn" : "UI/nextBtn", {0.5f, 0.0f}, {0, 190},
+    engine::Button* next = Bound(&done->transform, "nextBtn", English() ? "En/nextEn" : "UI/nextBtn", {0.5f, 0.0f}, {0, 590},
                                  {460, 160}, screen, &TurnScene::nextGame);
     screen->btn2 = &next->gameObject();
   }
@@ -689,6 +689,7 @@ void BuildShop(engine::Scene& scene, int dino) {
   // the chest, the sign-in and the flying gold, wired to this workshop.
   if (engine::GameObject* rewards = Root(scene, "goldBan")) {
     GoldBanOptions options;
+    options.adventureOnLeft = true;  // the shop and mini-game buttons carry on down the right edge
     if (engine::GameObject* hud = Root(scene, "WorkshopCanvas"))
       if (engine::GameObject* badge = hud->FindChild("SafeArea/goldBadge")) options.goldTarget = &badge->transform;
     options.pauseModel = [](bool paused) {

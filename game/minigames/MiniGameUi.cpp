@@ -11,6 +11,7 @@
 #include "ui/EventSystem.h"
 #include "ui/Image.h"
 #include "ui/Text.h"
+#include "workshop/TurnScene.h"
 
 namespace minigame {
 
@@ -31,6 +32,12 @@ void SetText(const std::string& objectName, const std::string& text) {
 litBtnChance* ResultPanel() {
   engine::GameObject* g = engine::Find("goldBan");
   return g ? g->GetComponent<litBtnChance>() : nullptr;
+}
+
+engine::GameObject* PauseMenu() {
+  engine::GameObject* g = engine::Find("goldBan");
+  TurnScene* screen = g ? g->GetComponent<TurnScene>() : nullptr;
+  return screen ? screen->menuObj.get() : nullptr;
 }
 
 float AnimationTime(const engine::GameObject* object) {

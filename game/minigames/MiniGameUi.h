@@ -19,6 +19,8 @@ void SetSprite(const std::string& objectName, const std::string& spritePath);
 void SetText(const std::string& objectName, const std::string& text);
 /// The result panel controller on "goldBan" of the loaded scenes, or nullptr.
 litBtnChance* ResultPanel();
+/// The pause menu of the screen controller on "goldBan", or nullptr.
+engine::GameObject* PauseMenu();
 /// Normalized time of the current state (layer 0) of the animator on `object`; 0 without one.
 float AnimationTime(const engine::GameObject* object);
 /// The primary pointer (the left mouse button or a finger) went down this frame on the play

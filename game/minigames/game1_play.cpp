@@ -17,6 +17,7 @@
 #include "services/AdsManager.h"
 #include "state/AlwayAudio.h"
 #include "state/App.h"
+#include "state/FieldText.h"
 #include "state/GameDataManager.h"
 #include "ui/Image.h"
 
@@ -30,13 +31,22 @@ CakeLevelRule CakeLevel(int level) {
 void game1_play::Awake() {
   // What the automation scripts read of the game in play.
   engine::Ref<game1_play> self(this);
-  auto field = [self](int game1_play::*member) {
+  auto get = [self](int game1_play::*member) {
     return [self, member] { return self ? std::to_string(self.get()->*member) : std::string(); };
   };
-  engine::Fields::Register("game1_play.hitScore", field(&game1_play::hitScore));
-  engine::Fields::Register("game1_play.isLost", field(&game1_play::isLost));
-  engine::Fields::Register("game1_play.lvlNum", field(&game1_play::lvlNum));
-  engine::Fields::Register("game1_play.board", field(&game1_play::board));
+  // Cakes to go and lives can be put into a state for a test, as a cake would change them.
+  auto set = [self](int game1_play::*member) {
+    return [self, member](const std::string& text) {
+      int v = 0;
+      if (!self || !fieldtext::Parse(text, v)) return false;
+      self.get()->*member = v;
+      return true;
+    };
+  };
+  engine::Fields::Register("game1_play.hitScore", get(&game1_play::hitScore), set(&game1_play::hitScore));
+  engine::Fields::Register("game1_play.isLost", get(&game1_play::isLost), set(&game1_play::isLost));
+  engine::Fields::Register("game1_play.lvlNum", get(&game1_play::lvlNum));
+  engine::Fields::Register("game1_play.board", get(&game1_play::board));
   isLost = kLives;
   App* app = App::instance();
   lvlNum = app ? app->game1Level : 1;

@@ -24,6 +24,7 @@ int game1_turnBan::StepOf(int boardSize) {
 float game1_turnBan::Yaw() const { return yaw_; }
 
 void game1_turnBan::Start() {
+  _menuObj = minigame::PauseMenu();
   if (litBtnChance* panel = minigame::ResultPanel()) winObj = panel->_winBan;
   initRotation = transform().localRotation;
   yaw_ = 0;

@@ -50,6 +50,7 @@ void game3_Roll::OnDestroy() {
 }
 
 void game3_Roll::Start() {
+  _menuObj = minigame::PauseMenu();
   putUp = true;
   if (engine::GameObject* box = engine::Find("playBox")) play_ = box->GetComponent<game3_play>();
 }
@@ -108,16 +109,8 @@ void game3_Roll::Update() {
   m_rigidbody->SetVelocity(v);
 
   if (!putUp) {
-    // Along the larger part of the offset to the tapped point; a tie goes to z.
-    if (std::fabs(relative.x) > std::fabs(relative.z)) {
-      const float sign = relative.x >= 0 ? 1.0f : -1.0f;
-      m_rigidbody->AddForce({sign * speed, 0.0f, 0.0f});
-      m_normalVelocity = {sign, 0.0f, 0.0f};
-    } else {
-      const float sign = relative.z >= 0 ? 1.0f : -1.0f;
-      m_rigidbody->AddForce({0.0f, 0.0f, sign * speed});
-      m_normalVelocity = {0.0f, 0.0f, sign};
-    }
+    Push();
+    pushedThisFrame_ = true;
   }
 
   // The picture rolls with the ball: a turn about the axis across the motion.
@@ -130,6 +123,31 @@ void game3_Roll::Update() {
       ballLook->transform.localRotation = glm::angleAxis(dist / r, axis) * ballLook->transform.localRotation;
     }
   }
+}
+
+void game3_Roll::Push() {
+  // Along the larger part of the offset to the tapped point; a tie goes to z.
+  if (std::fabs(relative.x) > std::fabs(relative.z)) {
+    const float sign = relative.x >= 0 ? 1.0f : -1.0f;
+    m_rigidbody->AddForce({sign * speed, 0.0f, 0.0f});
+    m_normalVelocity = {sign, 0.0f, 0.0f};
+  } else {
+    const float sign = relative.z >= 0 ? 1.0f : -1.0f;
+    m_rigidbody->AddForce({0.0f, 0.0f, sign * speed});
+    m_normalVelocity = {0.0f, 0.0f, sign};
+  }
+}
+
+void game3_Roll::FixedUpdate() {
+  // Every physics step that the frame did not push: a slow frame runs several steps, and each
+  // one gets the same push, so the ball rolls as briskly at any frame rate.
+  if (pushedThisFrame_) {
+    pushedThisFrame_ = false;
+    return;
+  }
+  if (!m_rigidbody || putUp || isOver) return;
+  if (_menuObj && _menuObj->activeInHierarchy()) return;
+  Push();
 }
 
 void game3_Roll::OnTriggerEnter(engine::Collider& other) {

@@ -55,6 +55,7 @@ class game3_Roll : public engine::Component {
   void Awake() override;
   void Start() override;
   void Update() override;
+  void FixedUpdate() override;
   void OnTriggerEnter(engine::Collider& other) override;
   void OnCollisionEnter(const engine::Collision& collision) override;
   void OnCollisionStay(const engine::Collision& collision) override;
@@ -62,9 +63,12 @@ class game3_Roll : public engine::Component {
   void OnDestroy() override;
 
  private:
+  /// One push along the rolling axis, for the next physics step.
+  void Push();
   bool HeadOn(const engine::Collision& collision) const;
   void Stop();
   /// Moves the ball to the middle of the floor tile it is on.
   void Centre();
   engine::Ref<game3_play> play_;
+  bool pushedThisFrame_ = false;  // the frame's own push is waiting for the next physics step
 };

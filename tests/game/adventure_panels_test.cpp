@@ -45,6 +45,7 @@ TEST_F(AdventureRun, TheInfoPanelShowsHeartsGoldAndTime) {
 
 TEST_F(AdventureRun, TheSoundMenuSwitchesMusicAndEffects) {
   OpenAdventure(0, 60);
+  QuietEnemies();
   auto* info = engine::Find("PanelInfo")->GetComponent<AdventureScene::PanelInfo>();
   AlwayAudio* music = engine::Find("BackMusic")->GetComponent<AlwayAudio>();
   info->OnClickSettings();
@@ -68,6 +69,7 @@ TEST_F(AdventureRun, TheSoundMenuSwitchesMusicAndEffects) {
 
 TEST_F(AdventureRun, TheBonusVideoDoublesTheGoldOnceAndTheBackButtonSavesIt) {
   OpenAdventure(0, 2);
+  QuietEnemies();
   const int start = app().GoldStore;
   main()->SetGoldCount(start + 60, false);  // five coins
   Seconds(5.5);                             // time up, the countdown, the panel
@@ -94,6 +96,7 @@ TEST_F(AdventureRun, TheBonusVideoDoublesTheGoldOnceAndTheBackButtonSavesIt) {
 
 TEST_F(AdventureRun, TheTimeEndPanelGivesAMinuteForAVideoOrLeavesWithoutTheGold) {
   OpenAdventure(0, 2);
+  QuietEnemies();
   Seconds(2.1);
   ASSERT_TRUE(main()->isTimeEnd());
   auto* te = main()->m_panelTimeEnd.get();

@@ -15,6 +15,7 @@ using testadventure::AdventureRun;
 
 TEST_F(AdventureRun, PlaySettingsHoldDuringPlayAndGoBackAfter) {
   OpenAdventure(2, 60);
+  QuietEnemies();
   EXPECT_EQ(main()->m_dinosaurIndex, 2);
   EXPECT_TRUE(player().gameObject().activeSelf());
   for (int i = 0; i < 5; ++i)
@@ -43,6 +44,7 @@ TEST_F(AdventureRun, PlaySettingsHoldDuringPlayAndGoBackAfter) {
 
 TEST_F(AdventureRun, TimeRunsOutThenTheCountdownThenTheGameOverPanelAndBack) {
   OpenAdventure(0, 4);
+  QuietEnemies();
   const int startGold = app().GoldStore;
   Seconds(2.05);
   EXPECT_EQ(main()->timeSpan(), 2);
@@ -73,6 +75,7 @@ TEST_F(AdventureRun, TimeRunsOutThenTheCountdownThenTheGameOverPanelAndBack) {
 
 TEST_F(AdventureRun, DefeatStopsTheClockAndLaterHitsCostNothing) {
   OpenAdventure(1, 30);
+  QuietEnemies();
   Seconds(2.05);
   // One hit point per five enemy hits; the fifteenth hit ends the game.
   for (int hit = 1; hit <= 14; ++hit) player().OnEnemyAttack();
@@ -89,6 +92,7 @@ TEST_F(AdventureRun, DefeatStopsTheClockAndLaterHitsCostNothing) {
 
 TEST_F(AdventureRun, HitsAfterTimeUpCostNothing) {
   OpenAdventure(1, 2);
+  QuietEnemies();
   Seconds(2.1);
   ASSERT_TRUE(main()->isTimeEnd());
   for (int hit = 0; hit < 15; ++hit) player().OnEnemyAttack();
@@ -98,6 +102,7 @@ TEST_F(AdventureRun, HitsAfterTimeUpCostNothing) {
 
 TEST_F(AdventureRun, ARestartedCountdownRunsOnceNotTwice) {
   OpenAdventure(0, 60);
+  QuietEnemies();
   main()->StartDownTimer(false);
   main()->StartDownTimer(false);
   const int before = main()->timeSpan();

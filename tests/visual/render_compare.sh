@@ -32,4 +32,6 @@ shoot hub_phone_en en 1080x2340 --frames 240
 shoot adventure_dino1_cn cn 540x960 --script "$here/adventure_dino1.txt"
 shoot adventure_coins_en en 540x960 --script "$here/adventure_coins.txt"
 shoot reward_gifts_cn cn 540x960 --script "$here/rewards/gifts.txt"
+shoot workshop_start_cn cn 540x960 --script "$here/workshop/start1.txt"
+shoot workshop_done_en en 540x960 --script "$here/workshop/done.txt"
 echo "render comparison: $count pictures passed"

@@ -66,7 +66,33 @@ void BrokenHeartPicture(cairo_t* cr, int w, int h) {
   cairo_restore(cr);
 }
 
+// The cake game's counter of cakes still to score: the badge of the counters with a cake on it.
+void CakeBadgePicture(cairo_t* cr, int w, int h) {
+  const double r = h * 0.42;
+  DrawCounterBadge(cr, Rect{r * 1.1, h * 0.18, w - r * 1.1 - 8, h * 0.62});
+  const double cx = r + 6, base = h * 0.78, bw = r * 1.6, bh = r * 0.9;
+  Rect body{cx - bw / 2, base - bh, bw, bh};
+  RoundedRectPath(cr, body, bh * 0.25);
+  SetColor(cr, Hex(0xFF85AE));
+  cairo_fill_preserve(cr);
+  SetColor(cr, Hex(0xB8406A));
+  cairo_set_line_width(cr, 4);
+  cairo_stroke(cr);
+  Rect icing{cx - bw * 0.56, base - bh - bh * 0.22, bw * 1.12, bh * 0.42};
+  RoundedRectPath(cr, icing, icing.h * 0.5);
+  SetColor(cr, Hex(0xFFF6E6));
+  cairo_fill_preserve(cr);
+  SetColor(cr, Hex(0xC9955A));
+  cairo_stroke(cr);
+  cairo_arc(cr, cx, base - bh - bh * 0.42, r * 0.26, 0, 6.2832);
+  SetColor(cr, Hex(0xE8222E));
+  cairo_fill_preserve(cr);
+  SetColor(cr, Hex(0x8A1018));
+  cairo_stroke(cr);
+}
+
 constexpr std::array kSprites{
+    SpriteDef{"UI/cakeBadge", 420, 130, CakeBadgePicture},
     SpriteDef{"heartBlack", 128, 128, HeartBlackPicture},
     SpriteDef{"UI/sogood", 640, 200, SoGoodPicture},
     SpriteDef{"En/sogoodEn", 640, 200, SoGoodEnPicture},
