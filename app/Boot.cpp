@@ -103,6 +103,7 @@ int RunInWindow(const Options& o, Script* script, std::string& error) {
     if (!o.screenshot.empty()) w.screenshotFrame = o.frames;
   }
   if (o.seconds >= 0) w.maxSeconds = o.seconds;
+  if (script) w.fixedDelta = kFixedFrameDelta;
   return engine::RunWindow(w, [script] { return script ? script->BeforeFrame() : true; }, &error);
 }
 

@@ -9,6 +9,9 @@ namespace app {
 
 class Script;
 
+/// Game time of one frame of the headless runner, and of a window run driven by a script.
+constexpr float kFixedFrameDelta = 1.0f / 60.0f;
+
 struct BootConfig {
   Options options;
 };

@@ -25,7 +25,6 @@
 namespace app {
 
 namespace {
-constexpr float kHeadlessDelta = 1.0f / 60.0f;
 constexpr double kDefaultHeadlessSeconds = 3.0;
 
 // The data folder may be missing (it is made), but a file or a device in its place is a mistake
@@ -134,7 +133,7 @@ int Run(const Options& o) {
       if (maxFrames >= 0 && frames >= maxFrames) break;
       if (maxSeconds >= 0 && engine::Time::timeAsDouble() + 1e-6 >= maxSeconds) break;
       if (hasScript && !script.BeforeFrame()) break;
-      e.Frame(kHeadlessDelta);
+      e.Frame(kFixedFrameDelta);
       ++frames;
     }
     ReportArrival();

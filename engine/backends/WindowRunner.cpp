@@ -153,7 +153,9 @@ int RunWindow(const WindowRunOptions& options, std::function<bool()> beforeFrame
     }
     if (beforeFrame && !beforeFrame()) break;
     Clock::time_point now = Clock::now();
-    float delta = frames == 0 ? static_cast<float>(1.0 / kFrameRate) : std::chrono::duration<float>(now - last).count();
+    float delta = options.fixedDelta > 0 ? options.fixedDelta
+                  : frames == 0        ? static_cast<float>(1.0 / kFrameRate)
+                                       : std::chrono::duration<float>(now - last).count();
     last = now;
     Engine::Get().Frame(delta);
     renderer->SetOverlayLines(OverlayLines());

@@ -16,6 +16,10 @@ struct WindowRunOptions {
   /// Stop after this many frames / seconds of real time (-1 = no limit).
   int maxFrames = -1;
   double maxSeconds = -1;
+  /// Game time a frame advances, in seconds; 0 = the real time since the last frame. A script
+  /// run in the window uses the headless runner's fixed step, so its checks come out the same
+  /// however slow the machine draws (a sanitizer build, a busy software rasteriser).
+  float fixedDelta = 0;
   /// Profiling: every frame's times (update, each drawing step with a wait for the GPU after
   /// it, present) and draw counts go to this CSV file, with a summary in the log; the frame
   /// limiter is off. Empty = off.
