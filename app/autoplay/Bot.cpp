@@ -261,7 +261,7 @@ void Bot::PrintSummary() const {
   }
   std::printf("  game time %.1f s, wall time %.1f s, %d decisions\n", engine::Time::timeAsDouble(), WallNow() - startWall_,
               decisions_);
-  std::printf("autoplay %s\n", status_ == 0 ? "finished" : "STUCK");
+  std::printf("autoplay %s\n", status_ != 0 ? "STUCK" : done_ ? "finished" : "stopped");
   std::fflush(stdout);
 }
 
