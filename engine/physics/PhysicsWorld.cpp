@@ -156,7 +156,7 @@ void PhysicsWorld::RemoveCollider(Collider& c) {
 
 void PhysicsWorld::ForgetCollider(uint32_t id) {
   auto involves = [id](uint64_t key) { return static_cast<uint32_t>(key >> 32) == id || static_cast<uint32_t>(key) == id; };
-  std::erase_if(pairs_, [&](const auto& entry) { return involves(entry.first); });
+  std::erase_if(pairs_, [&](const ContactPair& pair) { return involves(pair.key); });
   std::erase_if(ignored_, involves);
 }
 
