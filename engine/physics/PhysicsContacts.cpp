@@ -85,11 +85,6 @@ void Dispatch(EventKind kind, const ContactPair& pair, Collision& col, std::vect
   col.contacts.clear();
 }
 
-Vector3 VelocityOf(const Collider& c) {
-  Rigidbody* owner = c.record_ ? c.record_->signature.owner : nullptr;
-  return owner && owner->record_ ? owner->record_->stepStartVelocity : Vector3(0.0f);
-}
-
 // The pair with this key among the first `count` of a list sorted by key, or nullptr.
 const ContactPair* FindPair(const std::vector<ContactPair>& list, uint64_t key, size_t count) {
   auto end = list.begin() + static_cast<std::ptrdiff_t>(std::min(count, list.size()));
@@ -99,6 +94,11 @@ const ContactPair* FindPair(const std::vector<ContactPair>& list, uint64_t key, 
 const ContactPair* FindPair(const std::vector<ContactPair>& list, uint64_t key) { return FindPair(list, key, list.size()); }
 
 }  // namespace
+
+Vector3 PhysicsWorld::VelocityOf(const Collider& c) {
+  Rigidbody* owner = c.record_ ? c.record_->signature.owner : nullptr;
+  return owner && owner->record_ ? owner->record_->stepStartVelocity : Vector3(0.0f);
+}
 
 ContactPair& PhysicsWorld::NewPair() {
   ContactPair& pair = next_.emplace_back();

@@ -194,6 +194,8 @@ class PhysicsWorld {
   ContactPair& NewPair();
   /// Hands the contact lists of `next_` back to the spares and empties it.
   void RecycleNext();
+  /// The velocity the collider's body had when the step began (zero for a static one).
+  static Vector3 VelocityOf(const Collider& c);
   // Queries.
   bool Accepts(const Collider& c, int layerMask, QueryTriggerInteraction triggers) const;
   float QueryLength(Vector3 origin, float maxDistance) const;
