@@ -10,6 +10,8 @@
 #include <filesystem>
 
 #include "Boot.h"
+#include "autoplay/Bot.h"
+#include <memory>
 #include "DevEntry.h"
 #include "Printable.h"
 #include "SceneJump.h"
@@ -85,7 +87,24 @@ int Run(const Options& o) {
   // on a bad script leaves the player's disk as it was.
   Script script;
   bool hasScript = !o.script.empty();
-  if (hasScript) {
+  std::unique_ptr<autoplay::Bot> bot;
+  if (o.autoplay) {
+    // The autoplayer is a script written as it goes: each time the runner has nothing queued it
+    // asks the bot for the next few commands.
+    AddScriptQueries(script);
+    script.SetQuiet(true);
+    bot = std::make_unique<autoplay::Bot>(script, o.seed, o.course == "short" ? autoplay::Course::Short : autoplay::Course::Full);
+    if (!o.tour.empty()) {
+      std::error_code ec;
+      std::filesystem::create_directories(o.tour, ec);
+      bot->SetTourFolder(o.tour, o.lang.empty() ? "auto" : o.lang);
+    }
+    autoplay::Bot* b = bot.get();
+    script.SetFeeder([b] { return b->Feed(); });
+    script.SetFrameHook([b] { b->OnFrame(); });
+    b->MeasureFrames(!o.headless);
+    hasScript = true;
+  } else if (hasScript) {
     AddScriptQueries(script);
     std::string error;
     if (!script.Load(o.script, error)) {
@@ -146,7 +165,14 @@ int Run(const Options& o) {
       return 2;
     }
   }
-  if (hasScript && script.failures() > 0) {
+  if (bot) {
+    if (status == 0) status = bot->status();
+    if (bot->status() == 0 && !bot->finishedCourse()) {
+      std::fprintf(stdout, "autoplay: stopped before the end of the course\n");
+      bot->PrintSummary();
+      status = 3;
+    }
+  } else if (hasScript && script.failures() > 0) {
     std::fprintf(stdout, "script: %d check(s) failed\n", script.failures());
     status = 1;
   }

@@ -86,6 +86,16 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
       o.headless = true;
     } else if (flag == "--print-store") {
       o.printStore = true;
+    } else if (flag == "--autoplay") {
+      o.autoplay = true;
+    } else if (flag == "--course") {
+      if (!need(value && (std::strcmp(value, "short") == 0 || std::strcmp(value, "full") == 0))) return false;
+      o.course = value;
+      ++i;
+    } else if (flag == "--tour") {
+      if (!need(value && *value)) return false;
+      o.tour = value;
+      ++i;
     } else if (flag == "--fullscreen") {
       o.fullscreen = true;
     } else if (flag == "--show-log") {
@@ -138,6 +148,14 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
       return false;
     }
   }
+  if (o.autoplay && !o.script.empty()) {
+    error = "--autoplay plays by itself: it cannot be used with --script";
+    return false;
+  }
+  if (!o.tour.empty() && (o.headless || !o.autoplay)) {
+    error = "--tour needs --autoplay in the window";
+    return false;
+  }
   if (o.headless && !o.screenshot.empty()) {
     error = "--screenshot needs the window: it cannot be used with --headless";
     return false;
@@ -157,6 +175,11 @@ const char* UsageText() {
          "                         (default: $XDG_DATA_HOME/dinoworks)\n"
          "  --print-store          print every saved key as KEY<TAB>kind<TAB>VALUE and exit\n"
          "  --script FILE          run an automation script (see docs/automation.md)\n"
+         "  --autoplay             the game plays itself to the end (prints its milestones;\n"
+         "                         exit status 3 when it gets stuck)\n"
+         "  --course short|full    with --autoplay: dinosaur 1, one game of each kind and the\n"
+         "                         adventure (short), or the whole game (full, the default)\n"
+         "  --tour DIR             with --autoplay in the window: a screenshot of every screen\n"
          "  --lang cn|en           interface language instead of the system's\n"
          "  --scene NAME           open that screen once the hub is up (Game1, Game3, Scene1 …)\n"
          "  --assets DIR           asset folder instead of the one next to the program\n"

@@ -28,6 +28,9 @@ struct Options {
   bool hasSafeArea = false;
   float safeArea[4] = {0, 0, 0, 0};  ///< x, y, width, height in pixels from the bottom-left
   int dino = 1;           ///< with --scene Adventure: the dinosaur played, 1 … 5
+  bool autoplay = false;  ///< the autoplayer plays the game from where the save stands
+  std::string course = "full";  ///< with --autoplay: "full" (the whole game) or "short"
+  std::string tour;       ///< with --autoplay in the window: a screenshot of each screen here
 };
 
 /// Parses argv into options. On a bad flag or value returns false with `error` set.

@@ -145,6 +145,25 @@ bool Script::Load(const std::string& path, std::string& error) {
   return Parse(text, path, error);
 }
 
+bool Script::ParseLine(std::string line, int n, const std::string& sourceName, std::string& error) {
+  size_t hash = line.find('#');
+  if (hash != std::string::npos) line = line.substr(0, hash);
+  auto words = Words(line);
+  if (words.empty()) return true;
+  bool known = actions_.count(words[0]) > 0;
+  for (const char* c : kCommands) known = known || words[0] == c;
+  if (!known) {
+    error = Printable(sourceName) + ":" + std::to_string(n) + ": unknown command '" + Printable(words[0]) + "'";
+    return false;
+  }
+  if (std::string why = ArgumentError(words); !why.empty()) {
+    error = Printable(sourceName) + ":" + std::to_string(n) + ": " + why;
+    return false;
+  }
+  commands_.push_back({n, std::move(words)});
+  return true;
+}
+
 bool Script::Parse(const std::string& text, const std::string& sourceName, std::string& error) {
   source_ = sourceName;
   std::istringstream in(text);
@@ -152,26 +171,18 @@ bool Script::Parse(const std::string& text, const std::string& sourceName, std::
   int n = 0;
   while (std::getline(in, line)) {
     ++n;
-    size_t hash = line.find('#');
-    if (hash != std::string::npos) line = line.substr(0, hash);
-    auto words = Words(line);
-    if (words.empty()) continue;
-    bool known = actions_.count(words[0]) > 0;
-    for (const char* c : kCommands) known = known || words[0] == c;
-    if (!known) {
-      error = Printable(sourceName) + ":" + std::to_string(n) + ": unknown command '" + Printable(words[0]) + "'";
-      return false;
-    }
-    if (std::string why = ArgumentError(words); !why.empty()) {
-      error = Printable(sourceName) + ":" + std::to_string(n) + ": " + why;
-      return false;
-    }
-    commands_.push_back({n, std::move(words)});
+    if (!ParseLine(line, n, sourceName, error)) return false;
   }
   return true;
 }
 
+bool Script::Push(const std::string& line, std::string& error) {
+  if (source_.empty()) source_ = "autoplay";
+  return ParseLine(line, ++pushed_, source_, error);
+}
+
 bool Script::BeforeFrame() {
+  if (frameHook_) frameHook_();
   while (true) {
     while (!frames_.empty()) {
       FrameAction action = frames_.front();
@@ -181,7 +192,13 @@ bool Script::BeforeFrame() {
       if (s == Step::RunFrameAgain) frames_.push_front(action);
       return true;
     }
-    if (next_ >= commands_.size()) return false;
+    if (next_ >= commands_.size()) {
+      // What has run is dropped, so a feeder that plays for hours keeps no history.
+      commands_.clear();
+      next_ = 0;
+      if (!feeder_ || !feeder_()) return false;
+      continue;
+    }
     Execute(commands_[next_++]);
   }
 }
@@ -190,6 +207,10 @@ void Script::Fail(const Command& c, const std::string& message) {
   ++failures_;
   std::string line;
   for (auto& w : c.words) line += (line.empty() ? "" : " ") + w;
+  if (quiet_) {
+    lastFailure_ = line + ": " + message;
+    return;
+  }
   std::fprintf(stdout, "FAIL %s:%d: %s: %s\n", Printable(source_).c_str(), c.line, Printable(line, 200).c_str(),
                Printable(message, 200).c_str());
   std::fflush(stdout);

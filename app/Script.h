@@ -32,6 +32,16 @@ class Script {
   void SetLocator(Locator l) { locate_ = std::move(l); }
   /// True while a download (or its picture work) is in flight, for `wait network`.
   void SetNetworkBusy(std::function<bool()> busy) { networkBusy_ = std::move(busy); }
+  /// Called when every command has run: may append more with Push(); false ends the script.
+  /// The autoplayer plays the game this way, one decision at a time.
+  void SetFeeder(std::function<bool()> feeder) { feeder_ = std::move(feeder); }
+  /// Called at the start of every frame's BeforeFrame (the autoplayer's frame clock).
+  void SetFrameHook(std::function<void()> hook) { frameHook_ = std::move(hook); }
+  /// Appends one command line, checked as a script line is; false with `error` if it is not one.
+  bool Push(const std::string& line, std::string& error);
+  /// Failures are counted but not printed; the last one is kept for the caller.
+  void SetQuiet(bool quiet) { quiet_ = quiet; }
+  const std::string& lastFailure() const { return lastFailure_; }
   /// Longest `wait network`, real seconds.
   static constexpr double kNetworkWaitSeconds = 10.0;
 
@@ -52,6 +62,7 @@ class Script {
   void Execute(const Command& c);
   void Fail(const Command& c, const std::string& message);
   std::optional<std::string> Read(const std::vector<std::string>& query, const Command& c, bool& known);
+  bool ParseLine(std::string line, int number, const std::string& sourceName, std::string& error);
   bool ResolvePoint(const std::vector<std::string>& words, size_t& at, engine::Vector2& out, std::string& name);
   void QueuePointer(bool down, engine::Vector2 p);
   void QueueMove(engine::Vector2 p);
@@ -65,6 +76,11 @@ class Script {
   std::function<bool()> networkBusy_;
   std::string source_;
   int failures_ = 0;
+  std::function<bool()> feeder_;
+  std::function<void()> frameHook_;
+  bool quiet_ = false;
+  std::string lastFailure_;
+  int pushed_ = 0;
 };
 
 }  // namespace app

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "DevEntry.h"
+#include "backends/WindowRunner.h"
 #include "RewardScript.h"
 #include "SceneJump.h"
 #include "minigames/MazeAutoPlay.h"
@@ -38,6 +39,8 @@ std::string Join(const std::vector<std::string>& parts) {
   return s;
 }
 
+}  // namespace
+
 std::optional<engine::Vector2> ScreenPositionOf(const std::string& name) {
   engine::GameObject* g = engine::Find(name);
   if (!g) return std::nullopt;
@@ -51,8 +54,6 @@ std::optional<engine::Vector2> ScreenPositionOf(const std::string& name) {
   if (p.z < 0) return std::nullopt;  // behind the camera
   return engine::Vector2(p.x, p.y);
 }
-
-}  // namespace
 
 void AddScriptQueries(Script& script) {
   script.SetLocator(ScreenPositionOf);
@@ -170,6 +171,11 @@ void AddScriptQueries(Script& script) {
     engine::Input::SetTouchSupported(true);
     engine::Input::QueueTouch(id, phase, engine::Vector2(x, y));
     return "";
+  });
+  // A screenshot of the next frame drawn (the window runner only).
+  script.AddAction("shot", [](const std::vector<std::string>& args) -> std::string {
+    if (args.size() != 1) return "shot FILE";
+    return engine::RequestScreenshot(args[0]) ? "" : "screenshots need the window";
   });
   script.AddAction("go", [](const std::vector<std::string>& args) -> std::string {
     if (args.size() != 1) return "go SCENE";

@@ -41,9 +41,10 @@ constexpr float kPlateRadius = 2.6f;
 constexpr float kCaveRadius = 7.0f;
 constexpr float kLaneWidth = 1.5f;
 constexpr float kCakeSize = 0.8f;
-// The pocket: opening from 0.8 to 1.6 from the middle (a cake is wholly off its lane before it
-// reaches it), its bottom 1.5 below the plate.
-constexpr float kOpeningInner = 0.8f, kOpeningOuter = 1.6f;
+// The pocket: the opening from 0.8 to 2.2 from the middle and wholly below the lanes' top, so
+// a cake meets it only once it has left its lane and is dropping in; its bottom 1.5 down.
+constexpr float kOpeningInner = 0.8f, kOpeningOuter = 2.2f;
+constexpr float kOpeningTop = -0.1f, kOpeningBottom = -1.4f;
 constexpr float kPocketDepth = 1.5f;
 
 // The five cakes, told apart by colour and by what sits on top.
@@ -155,14 +156,15 @@ void BuildPlate(engine::Transform* board, int b) {
                   CakeColor(k));
 
     engine::GameObject* opening = engine::CreateObject("boo" + std::to_string(k), p);
-    opening->transform.localPosition = Around(yaw, (kOpeningInner + kOpeningOuter) * 0.5f, -0.6f);
+    opening->transform.localPosition =
+        Around(yaw, (kOpeningInner + kOpeningOuter) * 0.5f, (kOpeningTop + kOpeningBottom) * 0.5f);
     opening->transform.localRotation = engine::EulerToQuat({0, yaw, 0});
     auto* trigger = opening->AddComponent<engine::BoxCollider>();
     trigger->isTrigger = true;
-    trigger->size = {1.2f, 2.0f, kOpeningOuter - kOpeningInner};
+    trigger->size = {1.2f, kOpeningTop - kOpeningBottom, kOpeningOuter - kOpeningInner};
 
     engine::GameObject* bottom = engine::CreateObject("dong" + std::to_string(k), p);
-    bottom->transform.localPosition = Around(yaw, (kOpeningInner + kOpeningOuter) * 0.5f, -kPocketDepth);
+    bottom->transform.localPosition = Around(yaw, 1.3f, -kPocketDepth);
     bottom->transform.localRotation = engine::EulerToQuat({0, yaw, 0});
     bottom->AddComponent<engine::BoxCollider>()->size = {1.4f, 0.3f, 1.8f};
   }

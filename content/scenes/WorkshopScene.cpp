@@ -595,12 +595,13 @@ void BuildPanels(engine::Scene& scene, int dino) {
   Label(&noGame->transform(), "gameToText", "不用了", 54, kit::kWhite, {0.5f, 0.5f}, {0, 6}, {340, 100}, true);
   screen->playBan = poor;
 
-  // The mini-game chooser: 1 the ball game, 2 the cake game (20 stars to unlock).
+  // The mini-game chooser: 1 the ball game, 2 the cake game (20 stars to unlock). The chooser
+  // reads the game's number from the fourth character of the button's name on ("lit1", "lit2").
   engine::GameObject* games = Dialog(root, "litGameBan");
   Panel(&games->transform, "gamesPanel", "UI/panelBlue", {0, 0}, {860, 900});
   Label(&games->transform, "gamesTitle", en ? "Mini games" : "小游戏", 64, kit::kWhite, {0.5f, 0.5f}, {0, 360}, {700, 120}, true);
-  Bound(&games->transform, "game1", "UI/gameBall", {0.5f, 0.5f}, {-190, 20}, {320, 320}, screen, &TurnScene::chanceLitGame);
-  engine::Button* cake = Bound(&games->transform, "game2", "UI/gameCake", {0.5f, 0.5f}, {190, 20}, {320, 320}, screen,
+  Bound(&games->transform, "lit1", "UI/gameBall", {0.5f, 0.5f}, {-190, 20}, {320, 320}, screen, &TurnScene::chanceLitGame);
+  engine::Button* cake = Bound(&games->transform, "lit2", "UI/gameCake", {0.5f, 0.5f}, {190, 20}, {320, 320}, screen,
                                &TurnScene::chanceLitGame);
   engine::Image* lock = kit::MakeImage(&cake->transform(), "starLock", "UI/starLock", {0.5f, 0.5f}, {0, 0}, {320, 320});
   lock->raycastTarget = false;

@@ -96,6 +96,17 @@ std::vector<OverlayText> OverlayLines() {
 
 }  // namespace
 
+namespace {
+bool g_windowRunning = false;
+std::vector<std::string> g_shotRequests;
+}  // namespace
+
+bool RequestScreenshot(const std::string& path) {
+  if (!g_windowRunning) return false;
+  g_shotRequests.push_back(path);
+  return true;
+}
+
 int RunWindow(const WindowRunOptions& options, std::function<bool()> beforeFrame, std::string* error) {
   WindowConfig cfg;
   cfg.width = options.width;
@@ -140,6 +151,13 @@ int RunWindow(const WindowRunOptions& options, std::function<bool()> beforeFrame
   };
 
   FrameTimes frameMs;  // update, drawing and present, for the closing report
+  g_windowRunning = true;
+  struct Stopped {
+    ~Stopped() {
+      g_windowRunning = false;
+      g_shotRequests.clear();
+    }
+  } stopped;
   while (true) {
     window->PumpEvents();
     if (window->closeRequested()) break;
@@ -171,6 +189,11 @@ int RunWindow(const WindowRunOptions& options, std::function<bool()> beforeFrame
       saveScreenshot();
       break;
     }
+    for (const std::string& path : g_shotRequests) {
+      std::string e;
+      if (!renderer->SaveScreenshot(path, &e)) Log::Warning("screenshot " + path + " not written: " + e);
+    }
+    g_shotRequests.clear();
     window->Present();
     if (profiling) renderer->Finish();
     const Clock::time_point presented = Clock::now();

@@ -26,6 +26,10 @@ struct WindowRunOptions {
   std::string profilePath;
 };
 
+/// Asks the running window for a screenshot of the next frame drawn, saved as PNG at `path`;
+/// false when no window is running. A failed save is logged, and the run goes on.
+bool RequestScreenshot(const std::string& path);
+
 /// Runs the game in a window. `beforeFrame` is called before each frame; returning false stops.
 /// Returns 0 after a normal end (Engine::NotifyQuit has run), 2 with *error set when there is
 /// no display, 1 with *error set for other failures (no GL context, screenshot not written).

@@ -6,6 +6,7 @@
 #include "core/Log.h"
 #include "core/Random.h"
 #include "core/Time.h"
+#include "minigames/MiniGameUi.h"
 #include "minigames/game1_play.h"
 #include "physics/Collider.h"
 #include "physics/Collision.h"
@@ -25,6 +26,7 @@ game1_play* game1_cakeMove::Game() const { return game_.get(); }
 void game1_cakeMove::Start() {
   App* app = App::instance();
   _lvl = app ? app->cakePlayNum : 1;
+  menu_ = minigame::PauseMenu();
   if (engine::GameObject* box = engine::Find("playBox")) {
     game_ = box->GetComponent<game1_play>();
     if (game_) endObj = game_->endObj;
@@ -42,6 +44,8 @@ void game1_cakeMove::Start() {
 
 void game1_cakeMove::Update() {
   if (endObj && endObj->activeInHierarchy()) return;
+  // Nor while the pause menu covers the game: a child must not lose lives it cannot see.
+  if (menu_ && menu_->activeInHierarchy()) return;
   const float dt = engine::Time::deltaTime();
   const float s = static_cast<float>(speed);
   if (isWrong) transform().Translate(engine::Vector3(static_cast<float>(-RockNum), kRise, 0.0f) * dt);

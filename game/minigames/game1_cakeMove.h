@@ -43,4 +43,5 @@ class game1_cakeMove : public engine::Component {
  private:
   game1_play* Game() const;
   engine::Ref<game1_play> game_;
+  engine::Ref<engine::GameObject> menu_;  // the pause menu
 };

@@ -134,6 +134,9 @@ void litBtnChance::winBackScene() {
     *level += 1;
     GameDataManager::SetInt(key, *level);
   }
+  // The ball game is played with short shadows and can only be left from its win: back to the
+  // other screens' shadows here too, or the workshop would keep the short ones.
+  engine::Quality::SetShadowDistance(kShadowDistance);
   Globe::ChangeScene(game, Globe::SceneForRecord(app->recordNum));
 }
 

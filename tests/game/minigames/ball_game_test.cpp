@@ -176,6 +176,21 @@ TEST_F(BallGame, ATapNextToTheBallRollsItThatWayAndADiagonalGoesAlongZ) {
   EXPECT_EQ(BallCell(), maze::Roll(m, m.start, dz > 0 ? maze::kPlusZ : maze::kMinusZ));
 }
 
+TEST_F(BallGame, AFingerOnTheMazeRollsTheBallAndAFingerOnAButtonDoesNot) {
+  OpenLevel(8);
+  const maze::MazeLevel m = Level();
+  const int d = FirstMovingRoll();
+  const engine::Vector3 p = ball().transform().position();
+  // The menu button sits over the top of the screen: pressing it opens the menu, the ball stays.
+  Tap("menuBtn");
+  Tap("anniu33");
+  EXPECT_TRUE(ball().putUp);
+  EXPECT_EQ(BallCell(), m.start);
+  TouchWorld(p + engine::Vector3(static_cast<float>(maze::kDx[d]), -0.3f, static_cast<float>(maze::kDy[d])));
+  ASSERT_TRUE(Until([&] { return ball().putUp; }, 5));
+  EXPECT_EQ(BallCell(), maze::Roll(m, m.start, d));
+}
+
 struct WinCase {
   int level;
   const char* lang;

@@ -29,7 +29,12 @@ class CakeGame : public testmini::MiniGameRun {
   void SendCake(int kind, int cave) {
     plate().SpawnCake(kind, cave);
     Frames(1);
-    ASSERT_TRUE(Until([] { return engine::FindObjectsOfType<game1_cakeMove>().empty(); }, 12)) << "the cake stayed";
+    const bool gone = Until([] { return engine::FindObjectsOfType<game1_cakeMove>().empty(); }, 12);
+    for (game1_cakeMove* c : engine::FindObjectsOfType<game1_cakeMove>()) {
+      const engine::Vector3 p = c->transform().position();
+      ADD_FAILURE() << c->gameObject().name << " stayed at " << p.x << "," << p.y << "," << p.z << " from cave " << c->plantNum;
+    }
+    ASSERT_TRUE(gone) << "the cake stayed";
   }
   /// One tap on the play area, then frames until the plate has stopped.
   void TurnOnce() {
@@ -107,6 +112,43 @@ TEST_F(CakeGame, EachTapTurnsThePlateOneSectorAndAFullCircleComesBackToTheStart)
   EXPECT_LE(std::fabs(plate().Yaw() - 72.0f), 40.0f);
 }
 
+TEST_F(CakeGame, AFingerTurnsThePlateAndAPressOnAButtonDoesNot) {
+  OpenLevel(7);  // board 2: thirds
+  QuietPlate();
+  Tap("menuBtn");
+  ASSERT_TRUE(Active("menuObj"));
+  Tap("anniu33");
+  Frames(10);
+  EXPECT_FALSE(plate().isTurn);
+  EXPECT_EQ(static_cast<int>(std::lround(plate().Yaw())), 0);
+  TouchWorld({0.0f, 0.0f, 0.0f});
+  ASSERT_TRUE(Until([&] { return !plate().isTurn; }, 2));
+  EXPECT_EQ(static_cast<int>(std::lround(plate().Yaw())), 120);
+}
+
+TEST_F(CakeGame, WhileThePauseMenuIsOpenNoCakeComesOrMovesAndThePlateStays) {
+  OpenLevel(12);
+  QuietPlate();
+  plate().SpawnCake(2, 2);
+  Frames(20);
+  plate().delTime = 0.5f;  // a cake would be due soon
+  Tap("menuBtn");
+  ASSERT_TRUE(Active("menuObj"));
+  std::vector<game1_cakeMove*> cakes = engine::FindObjectsOfType<game1_cakeMove>();
+  ASSERT_EQ(cakes.size(), 1u);
+  const engine::Vector3 at = cakes[0]->transform().position();
+  Seconds(3);
+  EXPECT_EQ(engine::FindObjectsOfType<game1_cakeMove>().size(), 1u) << "no new cake";
+  EXPECT_FLOAT_EQ(cakes[0]->transform().position().z, at.z);
+  EXPECT_EQ(play().isLost, 3);
+  EXPECT_EQ(static_cast<int>(std::lround(plate().Yaw())), 0);
+  Tap("anniu33");
+  EXPECT_FALSE(Active("menuObj"));
+  plate().delTime = 1e9f;
+  SendCake(3, 3);  // and the game goes on: both cakes drop into their own openings
+  EXPECT_EQ(play().isLost, 3);
+}
+
 TEST_F(CakeGame, TheRightOpeningScoresAndAWrongOneCostsALifeAndTurnsAHeartBlack) {
   OpenLevel(3);  // board 1: kinds 1 and 2; at rest the opening of kind c faces cave c
   QuietPlate();
@@ -137,6 +179,34 @@ TEST_F(CakeGame, CakesFromEveryCaveReachTheOpeningInFrontOfThem) {
   EXPECT_EQ(play().hitScore, target - 4);
   EXPECT_EQ(play().isLost, 3);
 }
+
+class CakeLanes : public CakeGame, public ::testing::WithParamInterface<int> {};
+
+TEST_P(CakeLanes, EveryCakeFromEveryCaveEitherScoresOrCostsALifeAndNeverStays) {
+  const int level = GetParam();
+  OpenLevel(level);
+  QuietPlate();
+  const int b = play().board;
+  for (int turn = 0; turn < 2; ++turn) {
+    for (int cave = 1; cave <= b + 1; ++cave) {
+      for (int kind = 1; kind <= b + 1; ++kind) {
+        SCOPED_TRACE("kind " + std::to_string(kind) + " from cave " + std::to_string(cave) + " after " +
+                     std::to_string(turn) + " turns");
+        play().isLost = 3;
+        play().hitScore = 99;
+        SendCake(kind, cave);
+        // The opening in front of cave c is the kind c - turns (round the plate).
+        const int facing = (cave - 1 - turn + (b + 1)) % (b + 1) + 1;
+        EXPECT_EQ(play().hitScore, kind == facing ? 98 : 99);
+        EXPECT_EQ(play().isLost, kind == facing ? 3 : 2);
+      }
+    }
+    TurnOnce();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Boards, CakeLanes, ::testing::Values(2, 10, 20, 35),
+                         [](const auto& info) { return "level" + std::to_string(info.param); });
 
 TEST_F(CakeGame, ThreeLostLivesShowTheLosePanelASecondLater) {
   OpenLevel(2, "en");

@@ -90,6 +90,18 @@ class MiniGameRun : public testgame::GameRun {
     engine::Input::QueueMouseButton(0, false);
     Frames(1);
   }
+  /// A finger on a touch screen: down, then up a frame later.
+  void TouchAt(engine::Vector2 p) {
+    engine::Input::SetTouchSupported(true);
+    engine::Input::QueueTouch(0, engine::TouchPhase::Began, p);
+    Frames(1);
+    engine::Input::QueueTouch(0, engine::TouchPhase::Ended, p);
+    Frames(1);
+  }
+  void TouchWorld(engine::Vector3 world) {
+    engine::Vector3 s = engine::Camera::main()->WorldToScreenPoint(world);
+    TouchAt({s.x, s.y});
+  }
   /// Taps the centre of an active UI object.
   void Tap(const std::string& name) {
     engine::GameObject* g = engine::Find(name);

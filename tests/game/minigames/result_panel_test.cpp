@@ -105,7 +105,7 @@ struct BackCase {
 
 class WayBack : public ResultPanel, public ::testing::WithParamInterface<BackCase> {};
 
-TEST_P(WayBack, GoingBackFromTheWinRaisesTheLevelAndLeavesTheShadowsAlone) {
+TEST_P(WayBack, GoingBackFromTheWinRaisesTheLevelAndRestoresTheShadows) {
   const std::string game = GetParam().game;
   OpenWon(game, GetParam().recordNum);
   engine::Quality::SetShadowDistance(30);
@@ -114,7 +114,7 @@ TEST_P(WayBack, GoingBackFromTheWinRaisesTheLevelAndLeavesTheShadowsAlone) {
   EXPECT_TRUE(app().isShow) << "the workshop opens its chooser again";
   EXPECT_EQ(Level(game), 6);
   EXPECT_EQ(Store()[Key(game)], "6");
-  EXPECT_FLOAT_EQ(engine::Quality::shadowDistance(), 30.0f);
+  EXPECT_FLOAT_EQ(engine::Quality::shadowDistance(), 290.0f) << "the ball game's short shadows end with it";
   Seconds(3);
   EXPECT_EQ(engine::SceneManager::GetSceneByName(game), nullptr);
   EXPECT_TRUE(IsActiveScene(GetParam().target));
