@@ -97,6 +97,7 @@ int RunInWindow(const Options& o, Script* script, std::string& error) {
   w.fullscreen = o.fullscreen;
   w.screenshotPath = o.screenshot;
   w.profilePath = o.profile;
+  w.plainRender = o.plainRender;
   if (o.frames >= 0) {
     w.maxFrames = o.frames;
     if (!o.screenshot.empty()) w.screenshotFrame = o.frames;

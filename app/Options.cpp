@@ -98,6 +98,8 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
       ++i;
     } else if (flag == "--fullscreen") {
       o.fullscreen = true;
+    } else if (flag == "--plain-render") {
+      o.plainRender = true;
     } else if (flag == "--show-log") {
       o.showLog = true;
     } else if (flag == "--frames") {
@@ -187,6 +189,7 @@ const char* UsageText() {
          "  --fullscreen           start in fullscreen (F11 toggles)\n"
          "  --show-log             draw the latest log lines in red over the game\n"
          "  --screenshot FILE      save the last frame as PNG\n"
+         "  --plain-render         window: draw without merging, stand-ins or cached sky (to compare)\n"
          "  --profile FILE         window: each frame's times per drawing step (waiting for the\n"
          "                         GPU after each) and draw counts as CSV; summary in the log\n"
          "  --safe-area X,Y,W,H    simulate a notch: the safe area in pixels\n"

@@ -5,7 +5,10 @@
 //   clear   a cleared window presented (what any frame costs here);
 //   floor   the one-draw floor;
 //   rest    the hub with nobody touching it (the middle dinosaur sways);
-//   scroll  the hub while the carousel is dragged and coasts.
+//   scroll  the hub while the carousel is dragged and coasts;
+// and rest and scroll again drawn the plain way (GlRenderer::SetPlain: every renderer on its own,
+// no stand-ins, per-pixel light, sky and full shadow map every frame, offscreen frame), which is
+// how the frame was drawn before the renderer's shortcuts.
 // Each frame is update + drawing + present + glFinish. Afterwards a profiled round tells where
 // the time of a rest and a scroll frame goes, step by step (a glFinish after every step).
 // Numbers are printed, never checked.
@@ -206,7 +209,7 @@ struct Series {
 };
 
 void PrintRow(const Series& s, double floorMedian, double floorP99) {
-  std::printf("%-8s median %7.2f ms  p99 %7.2f ms  (x%.2f / x%.2f of the floor)  draws %4d  triangles %6d + %6d shadow\n",
+  std::printf("%-14s median %7.2f ms  p99 %7.2f ms  (x%.2f / x%.2f of the floor)  draws %4d  triangles %6d + %6d shadow\n",
               s.name, s.times.median(), s.times.p99(), floorMedian > 0 ? s.times.median() / floorMedian : 0.0,
               floorP99 > 0 ? s.times.p99() / floorP99 : 0.0, s.stats.drawCalls, s.stats.triangles, s.stats.shadowTriangles);
 }
@@ -276,6 +279,7 @@ int main(int argc, char** argv) {
   Floor floor;
   floor.Capture(w, h);
   Series clearS{"clear", {}, {}}, floorS{"floor", {}, {}}, restS{"rest", {}, {}}, scrollS{"scroll", {}, {}};
+  Series plainRestS{"rest, plain", {}, {}}, plainScrollS{"scroll, plain", {}, {}};
   floorS.stats.drawCalls = 1;
   floorS.stats.triangles = floor.indexCount / 3;
   int scrollFrame = 0;
@@ -305,15 +309,21 @@ int main(int argc, char** argv) {
         glFinish();
         (triangles ? floorS : clearS).times.Add(Ms(t0, WallClock::now()));
       }
-    for (int i = 0; i < blockFrames; ++i) hubFrame(restS, false);
-    for (int i = 0; i < blockFrames; ++i) hubFrame(scrollS, true);
-    // Back to rest: let the carousel settle before the next rest block.
-    for (int i = 0; i < 90; ++i) hubFrame(scratch, false);
+    for (bool plain : {false, true}) {
+      renderer->SetPlain(plain);
+      for (int i = 0; i < blockFrames; ++i) hubFrame(plain ? plainRestS : restS, false);
+      for (int i = 0; i < blockFrames; ++i) hubFrame(plain ? plainScrollS : scrollS, true);
+      // Back to rest: let the carousel settle before the next rest block.
+      for (int i = 0; i < 90; ++i) hubFrame(scratch, false);
+    }
+    renderer->SetPlain(false);
   }
   PrintRow(clearS, floorS.times.median(), floorS.times.p99());
   PrintRow(floorS, floorS.times.median(), floorS.times.p99());
   PrintRow(restS, floorS.times.median(), floorS.times.p99());
   PrintRow(scrollS, floorS.times.median(), floorS.times.p99());
+  PrintRow(plainRestS, floorS.times.median(), floorS.times.p99());
+  PrintRow(plainScrollS, floorS.times.median(), floorS.times.p99());
 
   // Where the time goes: one profiled block of each.
   renderer->SetProfiling(true);

@@ -110,6 +110,7 @@ int main(int argc, char** argv) {
         engine::Input::QueueMouseButton(0, false);
       }
     });
+    if (!engine::Find("mo1")) std::printf("(the part did not leave the tray)\n");
     const Stats drag = Time(frames, [&](int i) {
       const int phase = i % 40;
       const bool there = (i / 40) % 2 == 0;

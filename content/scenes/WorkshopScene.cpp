@@ -300,10 +300,12 @@ void BuildModel(engine::Scene& scene, int dino) {
     if (controller) controller->guns.emplace_back(g);
   }
 
-  // Accessories, then the stage variants (the saved variant shows; variant 1 for a new player).
+  // Accessories, then the stage variants: the variant saved by the shop shows (none until the
+  // player picks one; a backdrop over the whole view costs the software renderer dearly).
   int variant = 1;
   if (fields.toolArr && spec.accessories.size() + 1 < fields.toolArr->size())
     variant = (*fields.toolArr)[spec.accessories.size() + 1];
+  const bool chosenStage = variant >= 2;
   if (variant < 1 || variant > static_cast<int>(spec.stageVariants.size())) variant = 1;
   for (const models::AccessorySpec& acc : spec.accessories) {
     engine::GameObject* g = engine::CreateObject("tool" + std::to_string(acc.number), &root->transform);
@@ -315,8 +317,12 @@ void BuildModel(engine::Scene& scene, int dino) {
   }
   for (const models::StageVariantSpec& stage : spec.stageVariants) {
     engine::GameObject* g = engine::CreateObject("stage" + std::to_string(stage.variant), &root->transform);
-    for (const models::Primitive& p : stage.prims) models::AddPrimitive(p, &g->transform, models::JointMaterial());
-    g->SetActive(stage.variant == variant);
+    // The backdrop casts no shadow: it stands behind everything, and a shadow map stretched over
+    // it would cost the software renderer more than the whole model.
+    for (const models::Primitive& p : stage.prims)
+      models::AddPrimitive(p, &g->transform, models::JointMaterial())->castShadows = false;
+    // A new player sees the plain sky; the backdrop the shop last applied shows again.
+    g->SetActive(chosenStage && stage.variant == variant);
     if (controller) controller->stages.emplace_back(g);
   }
 

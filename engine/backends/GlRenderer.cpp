@@ -134,8 +134,15 @@ struct MeshUniforms {
 struct GlRenderer::Impl {
   gl::ContextInfo context;
   gl::ResourceCache cache;
-  gl::Program meshProgram, shadowProgram, skyProgram, glowProgram, uiProgram;
+  // Meshes lit per pixel, and lit per vertex (software rasterisers).
+  gl::Program pixelLitProgram, vertexLitProgram, shadowProgram, skyProgram, glowProgram, uiProgram;
+  MeshUniforms pixelLit{}, vertexLit{};
+  // The program and uniforms meshes are drawn with this frame.
+  gl::Program* meshProgram = &pixelLitProgram;
   MeshUniforms mu{};
+  // The plain way, for comparing: no merging, no stand-ins, lit per pixel, sky and shadow map
+  // drawn in full every frame, an offscreen frame copied to the window.
+  bool plain = false;
   GLuint emptyVao = 0;
   // Offscreen frame.
   // Drawn into frameFbo (multisampled when the quality level smooths edges), resolved into
@@ -241,25 +248,24 @@ bool GlRenderer::Impl::Init(std::string* error) {
   context.rendererText = r ? r : "?";
   softwareRasteriser = context.rendererText.find("llvmpipe") != std::string::npos ||
                        context.rendererText.find("softpipe") != std::string::npos;
+  cache.SetBlendMipmapLevels(!softwareRasteriser);
   if (version < 30) {
     if (error) *error = "OpenGL 3.3 or OpenGL ES 3.0 is needed, got " + context.versionText;
     return false;
   }
   // Lit per pixel on a GPU; per vertex on a software rasteriser, where a pixel's shading is
   // paid on the CPU and the triangles are a few pixels each.
-  if (softwareRasteriser) {
-    if (!meshProgram.Build(context, gl::shaders::kMeshVertexLitVertex, gl::shaders::kMeshVertexLitFragment, "mesh",
-                           error))
-      return false;
-  } else if (!meshProgram.Build(context, gl::shaders::kMeshVertex, gl::shaders::kMeshFragment, "mesh", error)) {
+  if (!pixelLitProgram.Build(context, gl::shaders::kMeshVertex, gl::shaders::kMeshFragment, "mesh", error)) return false;
+  if (!vertexLitProgram.Build(context, gl::shaders::kMeshVertexLitVertex, gl::shaders::kMeshVertexLitFragment,
+                              "vertex-lit mesh", error))
     return false;
-  }
   if (!shadowProgram.Build(context, gl::shaders::kShadowVertex, gl::shaders::kShadowFragment, "shadow", error))
     return false;
   if (!skyProgram.Build(context, gl::shaders::kSkyVertex, gl::shaders::kSkyFragment, "sky", error)) return false;
   if (!glowProgram.Build(context, gl::shaders::kGlowVertex, gl::shaders::kGlowFragment, "glow", error)) return false;
   if (!uiProgram.Build(context, gl::shaders::kUiVertex, gl::shaders::kUiFragment, "ui", error)) return false;
-  mu.Find(meshProgram);
+  pixelLit.Find(pixelLitProgram);
+  vertexLit.Find(vertexLitProgram);
   glGenVertexArrays(1, &emptyVao);
   glGenVertexArrays(1, &uiVao);
   glGenBuffers(1, &uiVbo);
@@ -321,7 +327,7 @@ void GlRenderer::Impl::EnsureFrame(int w, int h, int samples) {
   if (samples < 2 || softwareRasteriser) samples = 0;
   // Without multisampling nothing needs an offscreen frame: drawing goes straight into the
   // window (a copy is kept only when asked for).
-  const bool wantDirect = samples == 0 && windowDepthStencil;
+  const bool wantDirect = samples == 0 && windowDepthStencil && !plain;
   const bool needFrame = !wantDirect, needResolve = !wantDirect || keepFrameCopy;
   if (w == frameWidth && h == frameHeight && samples == frameSamples && (frameFbo != 0) == needFrame &&
       (resolveFbo != 0) == needResolve && direct == wantDirect)
@@ -406,7 +412,13 @@ void GlRenderer::Impl::RenderFrame(int w, int h) {
   glClearColor(0, 0, 0, 1);
   glClearDepthf(1.0f);
   glClearStencil(0);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  // The first camera clears (or covers with its sky) the whole frame itself: no need to clear
+  // it twice, which costs a pass over every pixel on a software rasteriser.
+  const std::vector<Camera*> cameras = Camera::CamerasInDrawOrder();
+  const bool firstCoversAll = !cameras.empty() && cameras.front()->rect == Rect{0, 0, 1, 1} &&
+                              (cameras.front()->clearFlags == ClearFlags::Skybox ||
+                               cameras.front()->clearFlags == ClearFlags::SolidColor);
+  if (!firstCoversAll || plain) glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
   clearScope.reset();
 
   Scene* active = SceneManager::GetActiveScene();
@@ -436,9 +448,9 @@ void GlRenderer::Impl::RenderFrame(int w, int h) {
 
   {
     PassScope scope(*this, RenderPass::Lists);
-    Batcher().Update();
+    if (!plain) Batcher().Update();
   }
-  for (Camera* cam : Camera::CamerasInDrawOrder()) {
+  for (Camera* cam : cameras) {
     RenderCamera(*cam, light, sky, Rgb(ambientColor));
     ++stats.cameras;
   }
@@ -489,8 +501,8 @@ void GlRenderer::Impl::RenderCamera(Camera& cam, const FrameLight& light, const 
 
   {
     PassScope scope(*this, RenderPass::Lists);
-    BuildDrawList(cam, list, light.cullingMask, light.shadows ? Quality::shadowDistance() : 0.0f);
-    Batcher().Apply(cam, list);
+    BuildDrawList(cam, list, light.cullingMask, light.shadows ? Quality::shadowDistance() : 0.0f, !plain);
+    if (!plain) Batcher().Apply(cam, list);
   }
   Matrix4 lightViewProj(1.0f);
   bool shadowsOn = false;
@@ -527,7 +539,10 @@ void GlRenderer::Impl::RenderCamera(Camera& cam, const FrameLight& light, const 
   glDepthFunc(GL_LEQUAL);
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
-  meshProgram.Use();
+  const bool perVertex = softwareRasteriser && !plain;
+  meshProgram = perVertex ? &vertexLitProgram : &pixelLitProgram;
+  mu = perVertex ? vertexLit : pixelLit;
+  meshProgram->Use();
   SetUniform(mu.texture, 0);
   SetUniform(mu.shadowMap, 1);
   glActiveTexture(GL_TEXTURE1);
@@ -586,6 +601,12 @@ void GlRenderer::Impl::DrawSky(const Camera& cam, const Material* sky, const Rec
   key.values[k++] = sky->isSky ? 1.0f : 0.0f;
   key.values[k++] = sky->mainTexture && !sky->mainTexture->isEmpty ? 1.0f : 0.0f;
   const GLuint target = Target();
+  if (plain) {
+    DrawSkyPicture(cam, sky, px);
+    skyValid = false;
+    ++stats.drawCalls;
+    return;
+  }
   if (!skyValid || !(key == skyKey)) {
     if (!skyFbo) {
       glGenFramebuffers(1, &skyFbo);
@@ -681,8 +702,11 @@ bool GlRenderer::Impl::RenderShadowMap(const Camera& cam, const FrameLight& ligh
   if (receivers.isEmpty() || casters.isEmpty()) return false;
   // Seen along the light, a shadow falls where its caster is: outside the casters' box nothing
   // is shadowed, so the map covers only that box (within the view's slice and the receivers).
-  Vector3 mn = glm::max(glm::max(slice.min(), receivers.min()), casters.min());
-  Vector3 mx = glm::min(glm::min(slice.max(), receivers.max()), casters.max());
+  Vector3 mn = glm::max(slice.min(), receivers.min()), mx = glm::min(slice.max(), receivers.max());
+  if (!plain) {
+    mn = glm::max(mn, casters.min());
+    mx = glm::min(mx, casters.max());
+  }
   if (mn.x >= mx.x || mn.y >= mx.y) return false;
   float zNear = std::min(casters.min().z, receivers.min().z) - 1.0f;
   float zFar = std::max(receivers.max().z, casters.max().z) + 1.0f;
@@ -700,7 +724,7 @@ bool GlRenderer::Impl::RenderShadowMap(const Camera& cam, const FrameLight& ligh
   const float wanted = extent * cam.PixelsPerUnitAt(casterWorld.center) * (light.softShadows ? 2.0f : 1.0f);
   int size = kMinShadowMapSize;
   while (size < q.shadowMapSize && static_cast<float>(size) < wanted) size *= 2;
-  EnsureShadowMap(std::min(size, std::max(q.shadowMapSize, kMinShadowMapSize)));
+  EnsureShadowMap(plain ? q.shadowMapSize : std::min(size, std::max(q.shadowMapSize, kMinShadowMapSize)));
   float texel = extent / static_cast<float>(shadowSize);
   mn.x = std::floor(mn.x / texel) * texel;
   mn.y = std::floor(mn.y / texel) * texel;
@@ -954,6 +978,8 @@ void GlRenderer::Finish() { glFinish(); }
 void GlRenderer::SetProfiling(bool on) { impl_->profiling = on; }
 
 void GlRenderer::SetKeepFrameCopy(bool on) { impl_->keepFrameCopy = on; }
+
+void GlRenderer::SetPlain(bool on) { impl_->plain = on; }
 
 const FrameProfile& GlRenderer::profile() const { return impl_->profile; }
 

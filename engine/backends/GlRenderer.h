@@ -82,6 +82,10 @@ class GlRenderer {
   /// Lines for the debug overlay of the next frames.
   void SetOverlayLines(std::vector<OverlayText> lines);
 
+  /// Draws the plain way, for comparing looks and times: every renderer on its own, no coarser
+  /// stand-ins, lit per pixel, the sky and a full-size shadow map drawn every frame, an
+  /// offscreen frame copied to the window.
+  void SetPlain(bool on);
   /// Keeps a copy of every frame so that ReadLastFrame works after the frame has been presented
   /// (costs a copy a frame where the frame is drawn straight into the window). Without it, read
   /// the frame before presenting it.

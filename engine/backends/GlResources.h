@@ -39,6 +39,9 @@ class ResourceCache {
   /// The GPU texture name; the white texture for nullptr.
   GLuint Texture(const std::shared_ptr<const engine::Texture>& texture);
   GLuint white() const { return white_; }
+  /// Smooth pictures blend two mipmap levels (trilinear) unless this is off: then the nearer
+  /// level is filtered alone, which costs half on a software rasteriser and is hard to tell.
+  void SetBlendMipmapLevels(bool on) { blendMipmaps_ = on; }
   /// Deletes copies whose source is gone. Call once a frame.
   void Collect();
 
@@ -50,13 +53,14 @@ class ResourceCache {
 
  private:
   static void Upload(GpuMesh& g, const engine::Mesh& m);
-  static void Upload(GpuTexture& g, const engine::Texture& t);
+  void Upload(GpuTexture& g, const engine::Texture& t);
   static void Release(GpuMesh& g);
   static void Release(GpuTexture& g);
 
   std::unordered_map<const engine::Mesh*, GpuMesh> meshes_;
   std::unordered_map<const engine::Texture*, GpuTexture> textures_;
   GLuint white_ = 0;
+  bool blendMipmaps_ = true;
   int framesSinceCollect_ = 0;
 };
 

@@ -127,6 +127,7 @@ int RunWindow(const WindowRunOptions& options, std::function<bool()> beforeFrame
   Log::Info("drawing with " + renderer->contextDescription() + (window->vsync() ? ", vsync" : ", frame limiter"));
   const bool profiling = !options.profilePath.empty();
   renderer->SetProfiling(profiling);
+  renderer->SetPlain(options.plainRender);
   // A screenshot of the last frame is taken after it has been presented.
   renderer->SetKeepFrameCopy(!options.screenshotPath.empty() && options.screenshotFrame < 0);
   std::vector<ProfileRow> profileRows;

@@ -24,6 +24,8 @@ struct WindowRunOptions {
   /// it, present) and draw counts go to this CSV file, with a summary in the log; the frame
   /// limiter is off. Empty = off.
   std::string profilePath;
+  /// Draw the plain way (see GlRenderer::SetPlain), to compare looks and times.
+  bool plainRender = false;
 };
 
 /// Asks the running window for a screenshot of the next frame drawn, saved as PNG at `path`;

@@ -113,7 +113,8 @@ void DrawBatcher::Update() {
                                              glm::length(Vector3(anchorWorld[2]))})
                                  : 1.0f;
       const Bounds local = mesh->bounds().Transformed(toAnchor);
-      const float pixels = 2.0f * glm::length(local.extents) * scale * cam->PixelsPerUnitAt(Vector3(anchorWorld[3]));
+      const Vector3 where = Vector3(anchorWorld * Vector4(local.center, 1.0f));
+      const float pixels = 2.0f * glm::length(local.extents) * scale * cam->PixelsPerUnitAt(where);
       mesh = Mesh::ForPixels(mesh, pixels);
     }
     Key key{};

@@ -323,6 +323,8 @@ static std::shared_ptr<Mesh> MakeCapsule(float height, int segments, int capRing
 // coarser shape from the fine one, and a software rasteriser pays for every small triangle.
 
 namespace {
+constexpr float kChamferRoundingLimit = 0.25f;
+
 void AddLod(Mesh& m, std::shared_ptr<Mesh> coarse, float belowPixels) {
   if (coarse && coarse->triangleCount() < m.triangleCount()) m.lods.push_back({std::move(coarse), belowPixels});
 }
@@ -332,15 +334,19 @@ std::shared_ptr<Mesh> Mesh::Box() { return MakeBox(); }
 
 std::shared_ptr<Mesh> Mesh::RoundedBox(float radius, int segments) {
   auto m = MakeRoundedBox(radius, segments);
-  if (radius > 0.0f && segments > 1) AddLod(*m, MakeRoundedBox(radius, 1), 140.0f);
-  if (radius > 0.0f) AddLod(*m, MakeChamferBox(radius), 48.0f);
-  AddLod(*m, MakeBox(), 14.0f);
+  if (radius > 0.0f && segments > 1) AddLod(*m, MakeRoundedBox(radius, 1), 200.0f);
+  // A cut corner stands in for a small rounding only; a strongly rounded box (a pill, a
+  // scalloped wing panel) would turn pointy.
+  if (radius <= kChamferRoundingLimit) {
+    if (radius > 0.0f) AddLod(*m, MakeChamferBox(radius), 90.0f);
+    AddLod(*m, MakeBox(), 14.0f);
+  }
   return m;
 }
 
 std::shared_ptr<Mesh> Mesh::Cylinder(int segments) {
   auto m = MakeCylinder(segments);
-  if (segments > 10) AddLod(*m, MakeCylinder(10), 40.0f);
+  if (segments > 10) AddLod(*m, MakeCylinder(10), 60.0f);
   if (segments > 6) AddLod(*m, MakeCylinder(6), 14.0f);
   return m;
 }
@@ -353,7 +359,10 @@ std::shared_ptr<Mesh> Mesh::Cone(int segments) {
 
 std::shared_ptr<Mesh> Mesh::Sphere(int longitudeSegments, int latitudeSegments) {
   auto m = MakeSphere(longitudeSegments, latitudeSegments);
-  if (longitudeSegments > 10) AddLod(*m, MakeSphere(10, 6), 48.0f);
+  // Limits chosen so that the outline keeps a corner every four pixels or so (a box's diagonal
+  // is 1.7 diameters).
+  if (longitudeSegments > 12) AddLod(*m, MakeSphere(12, 8), 70.0f);
+  if (longitudeSegments > 8) AddLod(*m, MakeSphere(8, 5), 28.0f);
   if (longitudeSegments > 6) AddLod(*m, MakeSphere(6, 4), 14.0f);
   if (longitudeSegments > 4) AddLod(*m, MakeSphere(4, 2), 7.0f);
   return m;
@@ -361,7 +370,7 @@ std::shared_ptr<Mesh> Mesh::Sphere(int longitudeSegments, int latitudeSegments) 
 
 std::shared_ptr<Mesh> Mesh::Capsule(float height, int segments, int capRings) {
   auto m = MakeCapsule(height, segments, capRings);
-  if (segments > 16) AddLod(*m, MakeCapsule(height, 16, 3), 200.0f);
+  if (segments > 16) AddLod(*m, MakeCapsule(height, 16, 3), 120.0f);
   if (segments > 10) AddLod(*m, MakeCapsule(height, 10, 2), 48.0f);
   if (segments > 6) AddLod(*m, MakeCapsule(height, 6, 1), 14.0f);
   return m;

@@ -9,7 +9,7 @@
 
 namespace engine {
 
-void BuildDrawList(const Camera& camera, CameraDrawList& out, int lightCullingMask, float shadowDistance) {
+void BuildDrawList(const Camera& camera, CameraDrawList& out, int lightCullingMask, float shadowDistance, bool standIns) {
   out.Clear();
   const Matrix4 view = camera.viewMatrix();
   const Vector3 camPos = camera.transform().position();
@@ -28,7 +28,7 @@ void BuildDrawList(const Camera& camera, CameraDrawList& out, int lightCullingMa
     if (!visible && !casts) continue;
     const float depth = (view * Vector4(wb.center, 1.0f)).z;
     // Small on screen: a coarser stand-in, if the mesh has one.
-    if (!mesh->lods.empty() && mesh->subMeshCount() == 1)
+    if (standIns && !mesh->lods.empty() && mesh->subMeshCount() == 1)
       mesh = Mesh::ForPixels(mesh, 2.0f * glm::length(wb.extents) * camera.PixelsPerUnitAt(wb.center));
     const auto& materials = r->sharedMaterials();
     const int subMeshes = mesh->subMeshCount();

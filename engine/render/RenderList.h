@@ -54,7 +54,9 @@ struct CameraDrawList {
 
 /// Fills `out` for the camera from the enabled renderers. `lightCullingMask` selects the layers
 /// the main light reaches; `shadowDistance` <= 0 gives no shadow casters.
-void BuildDrawList(const Camera& camera, CameraDrawList& out, int lightCullingMask = -1, float shadowDistance = 0);
+/// With `standIns`, meshes small on the screen are drawn with their coarser stand-ins (Mesh::lods).
+void BuildDrawList(const Camera& camera, CameraDrawList& out, int lightCullingMask = -1, float shadowDistance = 0,
+                   bool standIns = true);
 
 /// Puts the opaque items in render queue order, then front to back, and the transparent ones in
 /// queue order, then back to front (ties in enable order). BuildDrawList ends with it.

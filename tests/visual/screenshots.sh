@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # The window runner under Xvfb (Mesa's software renderer): screenshots of the loading screen and
 # the hub in both languages and on phone and tablet shapes, each checked for the window's size and for not being blank.
-# usage: screenshots.sh DINOWORKS PNG_CHECK OUT_DIR
+# usage: screenshots.sh DINOWORKS PNG_CHECK OUT_DIR [smoke]
+# "smoke" takes only the loading screen and the hub: the sanitizer build's window check, where
+# every frame of the software rasteriser costs many times more.
 set -euo pipefail
-exe=$1 check=$2 out=$3
+exe=$1 check=$2 out=$3 mode=${4:-all}
 mkdir -p "$out"
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
@@ -17,6 +19,7 @@ shoot() {  # name lang frames size
 }
 shoot loading_cn cn 3 540x960
 shoot hub_cn cn 240 540x960
+if [ "$mode" = smoke ]; then echo "screenshots: smoke passed"; exit 0; fi
 shoot hub_en en 240 540x960
 shoot hub_phone_en en 240 1080x2340
 shoot hub_tablet_en en 240 768x1024
