@@ -44,7 +44,7 @@ bool ToNumber(const std::string& s, double& v) {
 
 bool IsOperator(const std::string& w) { return w == "==" || w == "!=" || w == "<" || w == ">"; }
 
-const char* kCommands[] = {"frames", "wait", "clock", "tap", "drag", "key", "touch", "print", "expect", "set"};
+const char* kCommands[] = {"frames", "wait", "clock", "tap", "tap?", "drag", "key", "touch", "print", "expect", "set"};
 
 // A script is a few hundred lines; anything far larger is not a script.
 constexpr long kMaxScriptBytes = 1 << 20;
@@ -316,17 +316,18 @@ void Script::Execute(const Command& c) {
   } else if (cmd == "touch") {
     if (w.size() != 2 || (w[1] != "on" && w[1] != "off")) return Fail(c, "touch on|off");
     engine::Input::SetTouchSupported(w[1] == "on");
-  } else if (cmd == "tap") {
+  } else if (cmd == "tap" || cmd == "tap?") {
     size_t at = 1;
     engine::Vector2 p;
     std::string name;
     if (!ResolvePoint(w, at, p, name) || at != w.size()) return Fail(c, "tap NAME or tap X Y");
     Command copy = c;
-    frames_.push_back([this, copy, name, p]() mutable {
+    const bool optional = cmd == "tap?";
+    frames_.push_back([this, copy, name, p, optional]() mutable {
       if (!name.empty()) {
         auto where = locate_ ? locate_(name) : std::nullopt;
         if (!where) {
-          Fail(copy, "no active object '" + name + "' on screen");
+          if (!optional) Fail(copy, "no active object '" + name + "' on screen");
           return Step::Skip;
         }
         p = *where;

@@ -6,6 +6,8 @@
 #include <memory>
 
 #include "DevEntry.h"
+#include "core/Screen.h"
+#include "platform/AdNetwork.h"
 #include "backends/WindowRunner.h"
 #include "RewardScript.h"
 #include "SceneJump.h"
@@ -42,6 +44,13 @@ std::string Join(const std::vector<std::string>& parts) {
 }  // namespace
 
 std::optional<engine::Vector2> ScreenPositionOf(const std::string& name) {
+  // "adClose": the close button of the ad card covering the window, once it may be closed.
+  if (name == "adClose") {
+    engine::AdNetwork& ads = engine::AdNetwork::Get();
+    if (!ads.cardUp() || !ads.card() || !ads.card()->canClose) return std::nullopt;
+    const engine::Rect r = engine::LayoutAdCard(engine::Screen::width(), engine::Screen::height()).closeButton;
+    return engine::Vector2(r.x + r.width * 0.5f, r.y + r.height * 0.5f);
+  }
   engine::GameObject* g = engine::Find(name);
   if (!g) return std::nullopt;
   if (auto* rect = g->GetComponent<engine::RectTransform>()) {

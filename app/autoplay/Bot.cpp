@@ -9,6 +9,7 @@
 #include <numeric>
 
 #include "Script.h"
+#include "platform/AdNetwork.h"
 #include "core/Engine.h"
 #include "core/Scene.h"
 #include "core/Time.h"
@@ -199,6 +200,14 @@ bool Bot::Feed() {
     return false;
   }
   const std::string scene = ActiveScene();
+  // An ad card over the window: the child waits for its close button and taps it.
+  if (engine::AdNetwork::Get().cardUp()) {
+    Shoot("ad_card");
+    const engine::AdCard* card = engine::AdNetwork::Get().card();
+    if (card && card->canClose) Tap("adClose");
+    Wait(0.5);
+    return true;
+  }
   bool acted = LoadingStep(*this);
   if (!acted) acted = RewardPanelsStep(*this);
   if (!acted) {
@@ -252,7 +261,7 @@ void Bot::PrintSummary() const {
   }
   std::printf("  game time %.1f s, wall time %.1f s, %d decisions\n", engine::Time::timeAsDouble(), WallNow() - startWall_,
               decisions_);
-  std::printf("autoplay %s\n", status_ == 0 ? "finished" : "STUCK");
+  std::printf("autoplay %s\n", status_ != 0 ? "STUCK" : done_ ? "finished" : "stopped");
   std::fflush(stdout);
 }
 

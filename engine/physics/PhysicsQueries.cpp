@@ -4,8 +4,6 @@
 // and results are sorted by distance (ties in creation order of the colliders).
 #include <algorithm>
 #include <cmath>
-#include <map>
-#include <set>
 
 #include "core/Log.h"
 #include "physics/PhysicsWorld.h"
@@ -35,13 +33,28 @@ bool IsOurs(const btBroadphaseProxy* proxy) {
   return obj && obj->getUserPointer();
 }
 
-std::vector<RaycastHit> Sorted(const std::map<uint32_t, RaycastHit>& best) {
-  std::vector<std::pair<uint32_t, RaycastHit>> list(best.begin(), best.end());
-  std::stable_sort(list.begin(), list.end(), [](auto& x, auto& y) { return x.second.distance < y.second.distance; });
-  std::vector<RaycastHit> out;
-  out.reserve(list.size());
-  for (auto& entry : list) out.push_back(entry.second);
-  return out;
+// The hit already kept for a collider, if any (a query meets few colliders: a scan is cheapest).
+RaycastHit* HitOf(std::vector<RaycastHit>& hits, const Collider* c) {
+  for (RaycastHit& h : hits)
+    if (h.collider == c) return &h;
+  return nullptr;
+}
+
+// Keeps the nearer of the hit already noted for the collider and this one.
+void Keep(std::vector<RaycastHit>& hits, const RaycastHit& hit) {
+  if (RaycastHit* old = HitOf(hits, hit.collider)) {
+    if (hit.distance < old->distance) *old = hit;
+  } else {
+    hits.push_back(hit);
+  }
+}
+
+// Nearest first, ties in creation order of the colliders.
+void SortHits(std::vector<RaycastHit>& hits) {
+  std::sort(hits.begin(), hits.end(), [](const RaycastHit& x, const RaycastHit& y) {
+    if (x.distance != y.distance) return x.distance < y.distance;
+    return PhysicsWorld::IdOf(*x.collider) < PhysicsWorld::IdOf(*y.collider);
+  });
 }
 
 }  // namespace
@@ -67,15 +80,16 @@ float PhysicsWorld::QueryLength(Vector3 origin, float maxDistance) const {
   return std::min(maxDistance, far + 1.0f);
 }
 
-std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
-                                                 QueryTriggerInteraction triggers) {
-  if (!DINO_CHECK(Finite(origin) && Finite(direction) && !std::isnan(maxDistance))) return {};
+const std::vector<RaycastHit>& PhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance,
+                                                        int layerMask, QueryTriggerInteraction triggers) {
+  queryHits_.clear();
+  if (!DINO_CHECK(Finite(origin) && Finite(direction) && !std::isnan(maxDistance))) return queryHits_;
   float len = glm::length(direction);
-  if (!(len > 1e-12f) || !(maxDistance > 0)) return {};
+  if (!(len > 1e-12f) || !(maxDistance > 0)) return queryHits_;
   Sync();
   Vector3 dir = direction / len;
   float reach = QueryLength(origin, maxDistance);
-  if (!(reach > 0)) return {};
+  if (!(reach > 0)) return queryHits_;
 
   struct Callback : btCollisionWorld::RayResultCallback {
     const PhysicsWorld* world;
@@ -83,7 +97,7 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vector3 origin, Vector3 directi
     QueryTriggerInteraction triggers;
     float reach;
     Vector3 origin, dir;
-    std::map<uint32_t, RaycastHit> best;
+    std::vector<RaycastHit>* best;
 
     bool needsCollision(btBroadphaseProxy* proxy) const override { return IsOurs(proxy); }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
@@ -92,15 +106,14 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vector3 origin, Vector3 directi
       Collider* c = PhysicsWorld::ColliderOf(*p, index);
       if (!c || !world->Accepts(*c, mask, triggers)) return m_closestHitFraction;
       float distance = r.m_hitFraction * reach;
-      auto it = best.find(c->id_);
-      if (it != best.end() && it->second.distance <= distance) return m_closestHitFraction;
+      if (RaycastHit* old = HitOf(*best, c); old && old->distance <= distance) return m_closestHitFraction;
       btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
                                        : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
       Vector3 normal = FromBt(n);
       float nl = glm::length(normal);
       normal = nl > 0 ? normal / nl : -dir;
       if (glm::dot(normal, dir) > 0) normal = -normal;
-      best[c->id_] = RaycastHit{origin + dir * distance, normal, distance, c};
+      Keep(*best, RaycastHit{origin + dir * distance, normal, distance, c});
       m_collisionObject = r.m_collisionObject;
       return m_closestHitFraction;  // unchanged: every hit along the ray is wanted
     }
@@ -111,12 +124,15 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vector3 origin, Vector3 directi
   cb.reach = reach;
   cb.origin = origin;
   cb.dir = dir;
+  cb.best = &queryHits_;
   world_->rayTest(ToBt(origin), ToBt(origin + dir * reach), cb);
-  return Sorted(cb.best);
+  SortHits(queryHits_);
+  return queryHits_;
 }
 
-std::vector<Collider*> PhysicsWorld::Overlapping(const btConvexShape& shape, const btTransform& pose, int layerMask,
-                                                 QueryTriggerInteraction triggers) {
+void PhysicsWorld::Overlapping(const btConvexShape& shape, const btTransform& pose, int layerMask,
+                               QueryTriggerInteraction triggers, std::vector<Collider*>& out) {
+  out.clear();
   btCollisionObject probe;
   probe.setCollisionShape(const_cast<btConvexShape*>(&shape));
   probe.setWorldTransform(pose);
@@ -126,7 +142,7 @@ std::vector<Collider*> PhysicsWorld::Overlapping(const btConvexShape& shape, con
     const btCollisionObject* probe;
     int mask;
     QueryTriggerInteraction triggers;
-    std::map<uint32_t, Collider*> found;
+    std::vector<Collider*>* found;
 
     bool needsCollision(btBroadphaseProxy* proxy) const override { return IsOurs(proxy); }
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
@@ -134,7 +150,8 @@ std::vector<Collider*> PhysicsWorld::Overlapping(const btConvexShape& shape, con
       if (cp.getDistance() > 0) return 0;
       bool probeFirst = w0->getCollisionObject() == probe;
       Collider* c = ColliderOfWrapper(probeFirst ? w1 : w0, probeFirst ? index1 : index0);
-      if (c && world->Accepts(*c, mask, triggers)) found.emplace(c->id_, c);
+      if (c && world->Accepts(*c, mask, triggers) && std::find(found->begin(), found->end(), c) == found->end())
+        found->push_back(c);
       return 0;
     }
   } cb;
@@ -142,30 +159,33 @@ std::vector<Collider*> PhysicsWorld::Overlapping(const btConvexShape& shape, con
   cb.probe = &probe;
   cb.mask = layerMask;
   cb.triggers = triggers;
+  cb.found = &out;
   world_->contactTest(&probe, cb);
-  std::vector<Collider*> out;
-  out.reserve(cb.found.size());
-  for (auto& [id, c] : cb.found) out.push_back(c);
-  return out;
+  // In creation order of the colliders.
+  std::sort(out.begin(), out.end(), [](const Collider* x, const Collider* y) { return IdOf(*x) < IdOf(*y); });
 }
 
-std::vector<Collider*> PhysicsWorld::OverlapBox(Vector3 center, Vector3 halfExtents, Quaternion orientation,
-                                                int layerMask, QueryTriggerInteraction triggers) {
-  if (!DINO_CHECK(Finite(center) && Finite(halfExtents) && glm::length(orientation) > 1e-6f)) return {};
+const std::vector<Collider*>& PhysicsWorld::OverlapBox(Vector3 center, Vector3 halfExtents, Quaternion orientation,
+                                                       int layerMask, QueryTriggerInteraction triggers) {
+  queryOverlaps_.clear();
+  if (!DINO_CHECK(Finite(center) && Finite(halfExtents) && glm::length(orientation) > 1e-6f)) return queryOverlaps_;
   Sync();
   btBoxShape box(ToBt(glm::abs(halfExtents)));
   box.setMargin(0);  // exact: the margin of a box lies inside its size
-  return Overlapping(box, btTransform(ToBt(glm::normalize(orientation)), ToBt(center)), layerMask, triggers);
+  Overlapping(box, btTransform(ToBt(glm::normalize(orientation)), ToBt(center)), layerMask, triggers,
+              queryOverlaps_);
+  return queryOverlaps_;
 }
 
-std::vector<RaycastHit> PhysicsWorld::BoxCastAll(Vector3 center, Vector3 halfExtents, Vector3 direction,
-                                                 Quaternion orientation, float maxDistance, int layerMask,
-                                                 QueryTriggerInteraction triggers, bool includeStartOverlaps) {
+const std::vector<RaycastHit>& PhysicsWorld::BoxCastAll(Vector3 center, Vector3 halfExtents, Vector3 direction,
+                                                        Quaternion orientation, float maxDistance, int layerMask,
+                                                        QueryTriggerInteraction triggers, bool includeStartOverlaps) {
+  queryHits_.clear();
   if (!DINO_CHECK(Finite(center) && Finite(halfExtents) && Finite(direction) && !std::isnan(maxDistance) &&
                   glm::length(orientation) > 1e-6f))
-    return {};
+    return queryHits_;
   float len = glm::length(direction);
-  if (!(len > 1e-12f) || maxDistance < 0) return {};
+  if (!(len > 1e-12f) || maxDistance < 0) return queryHits_;
   Sync();
   Vector3 dir = direction / len;
   Vector3 half = glm::abs(halfExtents);
@@ -177,44 +197,44 @@ std::vector<RaycastHit> PhysicsWorld::BoxCastAll(Vector3 center, Vector3 halfExt
 
   btBoxShape exact(ToBt(half));
   exact.setMargin(0);
-  std::vector<Collider*> atStart = Overlapping(exact, from, layerMask, triggers);
-  std::set<const Collider*> startSet(atStart.begin(), atStart.end());
+  std::vector<Collider*>& atStart = queryStartOverlaps_;
+  Overlapping(exact, from, layerMask, triggers, atStart);
 
-  std::map<uint32_t, RaycastHit> best;
+  std::vector<RaycastHit>& best = queryHits_;
   if (reach > 0) {
     // Bullet rounds a box's corners by its margin; a tiny one keeps the swept box square.
     btBoxShape swept(ToBt(glm::max(half, Vector3(1e-4f))));
     swept.setMargin(std::min(1e-3f, 0.5f * std::max(1e-4f, std::min({half.x, half.y, half.z}))));
     struct Callback : btCollisionWorld::ConvexResultCallback {
       const PhysicsWorld* world;
-      const std::set<const Collider*>* skip;
+      const std::vector<Collider*>* skip;
       int mask;
       QueryTriggerInteraction triggers;
       float reach;
       Vector3 dir;
-      std::map<uint32_t, RaycastHit>* best;
+      std::vector<RaycastHit>* best;
 
       bool needsCollision(btBroadphaseProxy* proxy) const override { return IsOurs(proxy); }
       btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
         auto* p = static_cast<const Proxy*>(r.m_hitCollisionObject->getUserPointer());
         int index = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
         Collider* c = PhysicsWorld::ColliderOf(*p, index);
-        if (!c || skip->count(c) || !world->Accepts(*c, mask, triggers)) return m_closestHitFraction;
+        if (!c || std::find(skip->begin(), skip->end(), c) != skip->end() || !world->Accepts(*c, mask, triggers))
+          return m_closestHitFraction;
         float distance = r.m_hitFraction * reach;
-        auto it = best->find(c->id_);
-        if (it != best->end() && it->second.distance <= distance) return m_closestHitFraction;
+        if (RaycastHit* old = HitOf(*best, c); old && old->distance <= distance) return m_closestHitFraction;
         btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
                                          : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         Vector3 normal = FromBt(n);
         float nl = glm::length(normal);
         normal = nl > 0 ? normal / nl : -dir;
         if (glm::dot(normal, dir) > 0) normal = -normal;
-        (*best)[c->id_] = RaycastHit{FromBt(r.m_hitPointLocal), normal, distance, c};
+        Keep(*best, RaycastHit{FromBt(r.m_hitPointLocal), normal, distance, c});
         return m_closestHitFraction;  // unchanged: every collider along the way is wanted
       }
     } cb;
     cb.world = this;
-    cb.skip = &startSet;
+    cb.skip = &atStart;
     cb.mask = layerMask;
     cb.triggers = triggers;
     cb.reach = reach;
@@ -223,8 +243,12 @@ std::vector<RaycastHit> PhysicsWorld::BoxCastAll(Vector3 center, Vector3 halfExt
     world_->convexSweepTest(&swept, from, to, cb);
   }
   if (includeStartOverlaps)
-    for (Collider* c : atStart) best[c->id_] = RaycastHit{center, -dir, 0.0f, c};
-  return Sorted(best);
+    for (Collider* c : atStart) {
+      // The sweep skips what it starts in, so each of these is new to the list.
+      best.push_back(RaycastHit{center, -dir, 0.0f, c});
+    }
+  SortHits(best);
+  return best;
 }
 
 }  // namespace detail
@@ -238,6 +262,7 @@ detail::PhysicsWorld& World() { return detail::PhysicsWorld::Current(); }
 
 template <class T>
 int CopyInto(const std::vector<T>& all, std::span<T> out) {
+  // `all` is the world's own result buffer: nothing is allocated on the way.
   size_t n = std::min(all.size(), out.size());
   std::copy_n(all.begin(), n, out.begin());
   return static_cast<int>(n);
@@ -256,7 +281,7 @@ void SetQueriesHitTriggers(bool hit) { World().queriesHitTriggers = hit; }
 
 std::optional<RaycastHit> Raycast(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
                                   QueryTriggerInteraction triggers) {
-  std::vector<RaycastHit> hits = World().RaycastAll(origin, direction, maxDistance, layerMask, triggers);
+  const std::vector<RaycastHit>& hits = World().RaycastAll(origin, direction, maxDistance, layerMask, triggers);
   if (hits.empty()) return std::nullopt;
   return hits.front();
 }
@@ -295,7 +320,7 @@ std::vector<Collider*> OverlapBox(Vector3 center, Vector3 halfExtents, Quaternio
 
 bool BoxCast(Vector3 center, Vector3 halfExtents, Vector3 direction, Quaternion orientation, float maxDistance,
              RaycastHit& hit, int layerMask, QueryTriggerInteraction triggers) {
-  std::vector<RaycastHit> hits =
+  const std::vector<RaycastHit>& hits =
       World().BoxCastAll(center, halfExtents, direction, orientation, maxDistance, layerMask, triggers, false);
   hit = hits.empty() ? RaycastHit{} : hits.front();
   return !hits.empty();

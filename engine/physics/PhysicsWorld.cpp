@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
 
@@ -82,8 +83,10 @@ class FilteringDispatcher final : public btCollisionDispatcher {
 Rigidbody* NearestBody(const GameObject* g) {
   for (; g; g = g->parent())
     for (const auto& comp : g->components()) {
-      auto* rb = dynamic_cast<Rigidbody*>(comp.get());
-      if (rb && rb->isActiveAndEnabled()) return rb;
+      // Rigidbody is final: a type check is enough, and far cheaper than a cast search.
+      if (!comp || typeid(*comp) != typeid(Rigidbody)) continue;
+      auto* rb = static_cast<Rigidbody*>(comp.get());
+      if (rb->isActiveAndEnabled()) return rb;
     }
   return nullptr;
 }
@@ -156,7 +159,7 @@ void PhysicsWorld::RemoveCollider(Collider& c) {
 
 void PhysicsWorld::ForgetCollider(uint32_t id) {
   auto involves = [id](uint64_t key) { return static_cast<uint32_t>(key >> 32) == id || static_cast<uint32_t>(key) == id; };
-  std::erase_if(pairs_, [&](const auto& entry) { return involves(entry.first); });
+  std::erase_if(pairs_, [&](const ContactPair& pair) { return involves(pair.key); });
   std::erase_if(ignored_, involves);
 }
 

@@ -111,6 +111,8 @@ std::unique_ptr<ChildShape> BuildChildShape(const Collider& c, const ShapeSignat
 
 /// A pair of colliders in contact (or overlapping, for triggers) after a step. `a` has the lower id.
 struct ContactPair {
+  uint64_t key = 0;    // PairKey of the two ids
+  uint32_t order = 0;  // while gathering: the order Bullet reported it in
   Ref<Collider> a, b;
   bool trigger = false;
   std::vector<ContactPoint> contacts;  // normals point from b towards a
@@ -148,12 +150,14 @@ class PhysicsWorld {
   bool IsIgnored(uint32_t a, uint32_t b) const;
   bool IsIgnoredPair(const Collider& a, const Collider& b) const { return IsIgnored(a.id_, b.id_); }
 
-  // Queries (each syncs first). Results are sorted nearest first (ties by collider id).
-  std::vector<RaycastHit> RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
+  // Queries (each syncs first). Results are sorted nearest first (ties by collider id). They are
+  // written into buffers the world keeps, so a query costs no allocation once the buffers have
+  // grown; the returned list is valid until the next query.
+  const std::vector<RaycastHit>& RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
                                      QueryTriggerInteraction triggers);
-  std::vector<Collider*> OverlapBox(Vector3 center, Vector3 halfExtents, Quaternion orientation, int layerMask,
-                                    QueryTriggerInteraction triggers);
-  std::vector<RaycastHit> BoxCastAll(Vector3 center, Vector3 halfExtents, Vector3 direction, Quaternion orientation,
+  const std::vector<Collider*>& OverlapBox(Vector3 center, Vector3 halfExtents, Quaternion orientation,
+                                           int layerMask, QueryTriggerInteraction triggers);
+  const std::vector<RaycastHit>& BoxCastAll(Vector3 center, Vector3 halfExtents, Vector3 direction, Quaternion orientation,
                                      float maxDistance, int layerMask, QueryTriggerInteraction triggers,
                                      bool includeStartOverlaps);
 
@@ -161,6 +165,8 @@ class PhysicsWorld {
   bool ProxiesInteract(const Proxy& a, const Proxy& b) const;
   /// The collider behind a child index of a proxy (manifold points, ray and sweep results).
   static Collider* ColliderOf(const Proxy& p, int childIndex);
+  /// A collider's creation number (orders query results and contact pairs).
+  static uint32_t IdOf(const Collider& c) { return c.id_; }
 
  private:
   // Structure.
@@ -178,16 +184,23 @@ class PhysicsWorld {
   // Stepping.
   void ApplyBodyInputs();
   void WriteBack();
-  std::map<uint64_t, ContactPair> CollectPairs() const;
+  /// This step's pairs from Bullet's manifolds into `next_`, sorted by key.
+  void CollectPairs();
   /// For a contact Bullet no longer reports: the closest points of the two colliders if they are
   /// still within kContactOffset of each other (and still meet at all), else false.
   bool StillTouching(const ContactPair& old, ContactPair& out);
   void DeliverEvents();
+  /// A fresh pair at the end of `next_`, its contact list taken from the spares.
+  ContactPair& NewPair();
+  /// Hands the contact lists of `next_` back to the spares and empties it.
+  void RecycleNext();
+  /// The velocity the collider's body had when the step began (zero for a static one).
+  static Vector3 VelocityOf(const Collider& c);
   // Queries.
   bool Accepts(const Collider& c, int layerMask, QueryTriggerInteraction triggers) const;
   float QueryLength(Vector3 origin, float maxDistance) const;
-  std::vector<Collider*> Overlapping(const btConvexShape& shape, const btTransform& pose, int layerMask,
-                                     QueryTriggerInteraction triggers);
+  void Overlapping(const btConvexShape& shape, const btTransform& pose, int layerMask,
+                   QueryTriggerInteraction triggers, std::vector<Collider*>& out);
 
   std::unique_ptr<btDefaultCollisionConfiguration> config_;
   std::unique_ptr<btCollisionDispatcher> dispatcher_;
@@ -199,7 +212,22 @@ class PhysicsWorld {
   std::vector<std::unique_ptr<BodyRecord>> bodies_;         // registration order
   std::vector<std::unique_ptr<Proxy>> proxies_;             // creation order
   std::unordered_set<uint64_t> ignored_;                    // PairKey of ignored collider pairs
-  std::map<uint64_t, ContactPair> pairs_;                   // contacts after the last step
+  std::vector<ContactPair> pairs_;                          // contacts after the last step, by key
+  // Reused from step to step so that contacts cost no allocation once the lists have grown.
+  struct PendingEvent {
+    int kind = 0;  // 0 exit, 1 enter, 2 stay
+    ContactPair pair;
+  };
+  std::vector<ContactPair> next_;                         // the pairs being gathered
+  std::vector<std::vector<ContactPoint>> spareContacts_;  // emptied contact lists, capacity kept
+  std::vector<PendingEvent> events_;                      // grows, never shrinks; eventCount_ in use
+  size_t eventCount_ = 0;
+  Collision collision_;                                   // what a collision callback is handed
+  std::vector<Ref<Component>> notified_;                  // the components being called
+  // Query results, reused from query to query.
+  std::vector<RaycastHit> queryHits_;
+  std::vector<Collider*> queryOverlaps_;
+  std::vector<Collider*> queryStartOverlaps_;
   int hookId_ = 0;
   bool stepping_ = false;
 };
