@@ -425,9 +425,6 @@ void BuildHud(engine::Scene& scene, int dino) {
   // Down the right edge, under the reward buttons: the shop and the mini-games.
   engine::Button* shop = Bound(root, "shopBtn", "UI/btnShop", {1.0f, 0.5f}, {-95, -270}, {160, 160}, controller, &TabChance::openTab);
   controller->btn1 = &shop->gameObject();
-  engine::Button* shopClose = Bound(root, "shopClose", "UI/btnClose", {1.0f, 0.5f}, {-95, -270}, {160, 160}, controller, &TabChance::closeTab);
-  shopClose->gameObject().SetActive(false);
-  controller->btn2 = &shopClose->gameObject();
   Bound(root, "gameBtn", "UI/btnGames", {1.0f, 0.5f}, {-95, -440}, {160, 160}, screen, &TurnScene::playLitGame);
 
   // The parts tray, bottom left: the next part's picture, its price on a coin.
@@ -691,6 +688,11 @@ void BuildShop(engine::Scene& scene, int dino) {
   }
   shop->SetActive(false);
   controller->_tab = shop;
+  // The close button takes the shop button's place, on the shop's own canvas after the panel:
+  // the panel covers that corner, so a close button under it would never get the tap.
+  engine::Button* shopClose = Bound(root, "shopClose", "UI/btnClose", {1.0f, 0.5f}, {-95, -270}, {160, 160}, controller, &TabChance::closeTab);
+  shopClose->gameObject().SetActive(false);
+  controller->btn2 = &shopClose->gameObject();
 
   // The reward controller on "goldBan": the reward buttons down the right edge, the gift list,
   // the chest, the sign-in and the flying gold, wired to this workshop.
