@@ -306,7 +306,7 @@ void BuildModel(engine::Scene& scene, int dino) {
   int variant = 1;
   if (fields.toolArr && spec.accessories.size() + 1 < fields.toolArr->size())
     variant = (*fields.toolArr)[spec.accessories.size() + 1];
-  const bool chosenStage = variant >= 2;
+  const bool chosenStage = variant >= 2 || (app && app->stageChosen[static_cast<size_t>(dino - 1)] == 1);
   if (variant < 1 || variant > static_cast<int>(spec.stageVariants.size())) variant = 1;
   for (const models::AccessorySpec& acc : spec.accessories) {
     engine::GameObject* g = engine::CreateObject("tool" + std::to_string(acc.number), &root->transform);
