@@ -259,7 +259,7 @@ void Stage1Picture(cairo_t* cr, int w, int h) {
 // bright with a twinkle on the open page. Pages: weapons, accessories, platforms, stage
 // variants, colours.
 constexpr std::array<const char*, 5> kTabWordsCn = {"武器", "饰品", "地台", "舞台", "颜色"};
-constexpr std::array<const char*, 5> kTabWordsEn = {"Weapons", "Extras", "Stands", "Stages", "Colours"};
+constexpr std::array<const char*, 5> kTabWordsEn = {"Arms", "Extras", "Stands", "Stages", "Paint"};
 template <int Page, bool English, bool Lit>
 void ShopTabPicture(cairo_t* cr, int w, int h) {
   const char* words = (English ? kTabWordsEn : kTabWordsCn)[Page - 1];
