@@ -34,6 +34,7 @@
 #include "render/MeshFilter.h"
 #include "render/MeshRenderer.h"
 #include "render/Sprite.h"
+#include "scenes/MiniGameChooser.h"
 #include "scenes/RewardKit.h"
 #include "scenes/Scenes.h"
 #include "scenes/UiKit.h"
@@ -305,7 +306,7 @@ void BuildModel(engine::Scene& scene, int dino) {
   int variant = 1;
   if (fields.toolArr && spec.accessories.size() + 1 < fields.toolArr->size())
     variant = (*fields.toolArr)[spec.accessories.size() + 1];
-  const bool chosenStage = variant >= 2;
+  const bool chosenStage = variant >= 2 || (app && app->stageChosen[static_cast<size_t>(dino - 1)] == 1);
   if (variant < 1 || variant > static_cast<int>(spec.stageVariants.size())) variant = 1;
   for (const models::AccessorySpec& acc : spec.accessories) {
     engine::GameObject* g = engine::CreateObject("tool" + std::to_string(acc.number), &root->transform);
@@ -598,30 +599,8 @@ void BuildPanels(engine::Scene& scene, int dino) {
   Label(&noGame->transform(), "gameToText", "不用了", 54, kit::kWhite, {0.5f, 0.5f}, {0, 6}, {340, 100}, true);
   screen->playBan = poor;
 
-  // The mini-game chooser: 1 the ball game, 2 the cake game (20 stars to unlock). The chooser
-  // reads the game's number from the fourth character of the button's name on ("lit1", "lit2").
-  engine::GameObject* games = Dialog(root, "litGameBan");
-  Panel(&games->transform, "gamesPanel", "UI/panelBlue", {0, 0}, {860, 900});
-  Label(&games->transform, "gamesTitle", en ? "Mini games" : "小游戏", 64, kit::kWhite, {0.5f, 0.5f}, {0, 360}, {700, 120}, true);
-  Bound(&games->transform, "lit1", "UI/gameBall", {0.5f, 0.5f}, {-190, 20}, {320, 320}, screen, &TurnScene::chanceLitGame);
-  engine::Button* cake = Bound(&games->transform, "lit2", "UI/gameCake", {0.5f, 0.5f}, {190, 20}, {320, 320}, screen,
-                               &TurnScene::chanceLitGame);
-  engine::Image* lock = kit::MakeImage(&cake->transform(), "starLock", "UI/starLock", {0.5f, 0.5f}, {0, 0}, {320, 320});
-  lock->raycastTarget = false;
-  screen->starLock = &lock->gameObject();
-  Bound(&games->transform, "closeGames", "UI/btnClose", {0.5f, 0.5f}, {400, 420}, {150, 150}, screen, &TurnScene::closeLitGameBan);
-  screen->litGameBan = games;
-
-  engine::GameObject* noStar = Dialog(root, "noStarBan");
-  Panel(&noStar->transform, "noStarPanel", "UI/panelCream", {0, 0}, {860, 760});
-  kit::MakeImage(&noStar->transform, "noStarImage", "UI/noStar", {0.5f, 0.5f}, {0, 330}, {640, 190});
-  kit::MakeImage(&noStar->transform, "noStarText", "UI/noStarText", {0.5f, 0.5f}, {0, 90}, {700, 220});
-  Bound(&noStar->transform, "noStarBtn", "UI/longBtn", {0.5f, 0.5f}, {0, -130}, {520, 160}, screen, &TurnScene::closeNoAndLitGame);
-  engine::Button* noThanks = Bound(&noStar->transform, "noStarClose", "", {0.5f, 0.5f}, {0, -290}, {420, 110}, screen,
-                                   &TurnScene::closeNoStar);
-  noThanks->GetComponent<engine::Image>()->color = kClear;
-  Label(&noThanks->transform(), "noText", "不用了", 54, kit::kWhite, {0.5f, 0.5f}, {0, 0}, {420, 110}, true);
-  screen->noStarBan = noStar;
+  // The mini-game chooser and its too-few-stars dialog.
+  BuildMiniGameChooser(root, screen);
   (void)dino;
 }
 

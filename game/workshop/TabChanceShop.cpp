@@ -154,6 +154,9 @@ void TabChance::choiceTool() {
           if (auto& model = stages[static_cast<size_t>(a + k - 1)]) model->SetActive(k == v);
         (*tools)[static_cast<size_t>(a + 1)] = v;
         save();
+        // Remembered apart from the variant's number, so the free first one shows again too.
+        app->stageChosen[static_cast<size_t>(dino - 1)] = 1;
+        GameDataManager::SetInt("stageChosen" + Suffix(dino), 1);
       }
     }
   }
