@@ -41,9 +41,15 @@ TEST_P(AutoplayCakeBoards, TheBotWinsAGameOnTheBoard) {
   EXPECT_TRUE(bot->tally().cakeBoardsWon.count(c.board));
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+// Under the sanitizers a game costs many times more: each board once.
+INSTANTIATE_TEST_SUITE_P(Boards, AutoplayCakeBoards,
+                         ::testing::Values(CakeCase{1, 1, 3}, CakeCase{6, 2, 3}, CakeCase{16, 3, 3}, CakeCase{31, 4, 3}));
+#else
 INSTANTIATE_TEST_SUITE_P(Boards, AutoplayCakeBoards,
                          ::testing::Values(CakeCase{1, 1, 3}, CakeCase{6, 2, 3}, CakeCase{16, 3, 3}, CakeCase{31, 4, 3},
                                            CakeCase{6, 2, 21}, CakeCase{16, 3, 21}, CakeCase{31, 4, 21}));
+#endif
 
 // Past level 40 every play is a random maze; here the draw is made the same each time, so the
 // bot meets the level it has just solved again and must work it out afresh.
