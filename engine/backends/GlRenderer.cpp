@@ -188,6 +188,26 @@ struct GlRenderer::Impl {
   // Shadow map.
   GLuint shadowFbo = 0, shadowTexture = 0;
   int shadowSize = 0;
+  // What the shadow map holds: drawn again only when a caster, the light's projection or the
+  // map's size changed (a model standing still keeps its shadow). The meshes are held so that
+  // a new mesh at a freed one's address cannot pass for it.
+  struct ShadowCaster {
+    std::shared_ptr<const Mesh> mesh;
+    int meshVersion = 0;
+    Matrix4 model{1.0f};
+    std::vector<SubMesh> ranges;
+    int subMesh = 0;
+    bool operator==(const ShadowCaster& o) const {
+      return mesh == o.mesh && meshVersion == o.meshVersion && subMesh == o.subMesh && model == o.model &&
+             ranges.size() == o.ranges.size() &&
+             std::equal(ranges.begin(), ranges.end(), o.ranges.begin(), [](const SubMesh& a, const SubMesh& b) {
+               return a.firstIndex == b.firstIndex && a.indexCount == b.indexCount;
+             });
+    }
+  };
+  std::vector<ShadowCaster> shadowCasters, nextShadowCasters;
+  Matrix4 shadowLightViewProj{0.0f};
+  bool shadowValid = false;
   float shadowTexelWorld = 0;  // world units per shadow map texel this frame
   // User interface streaming buffers.
   GLuint uiVao = 0, uiVbo = 0, uiIbo = 0;
@@ -399,6 +419,7 @@ void GlRenderer::Impl::EnsureShadowMap(int size) {
   glClearDepthf(1.0f);
   glClear(GL_DEPTH_BUFFER_BIT);
   shadowSize = size;
+  shadowValid = false;
 }
 
 bool GlRenderer::Impl::UseVertexLitVariant(bool textured, bool shadowed, bool alphaTest) {
@@ -774,6 +795,17 @@ bool GlRenderer::Impl::RenderShadowMap(const Camera& cam, const FrameLight& ligh
   // orthoLH_NO takes near and far as distances along +z, which here are light-space z values.
   Matrix4 proj = glm::orthoLH_NO(mn.x, mx.x, mn.y, mx.y, zNear, zFar);
   lightViewProj = proj * lightView;
+
+  nextShadowCasters.clear();
+  for (const engine::DrawItem& item : list.shadowCasters)
+    nextShadowCasters.push_back(ShadowCaster{item.mesh, item.mesh ? item.mesh->version : 0, item.model, item.ranges, item.subMesh});
+  if (!plain && shadowValid && lightViewProj == shadowLightViewProj && nextShadowCasters == shadowCasters) {
+    stats.shadowCasters = static_cast<int>(list.shadowCasters.size());
+    return true;
+  }
+  shadowCasters.swap(nextShadowCasters);
+  shadowLightViewProj = lightViewProj;
+  shadowValid = !plain;
 
   glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo);
   glViewport(0, 0, shadowSize, shadowSize);
