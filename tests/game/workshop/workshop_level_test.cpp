@@ -6,6 +6,7 @@
 #include "audio/AudioRecorder.h"
 #include "platform/PlatformScript.h"
 #include "render/Material.h"
+#include "render/MeshRenderer.h"
 #include "state/PackUpLan.h"
 #include "workshop/HitMode.h"
 #include "workshop/ImgMove.h"
@@ -48,6 +49,34 @@ TEST_P(WorkshopLevel, DraggingThePartFromTheTrayOntoItsSlotFitsItAndOffersTheRew
   Seconds(3);
   EXPECT_TRUE(Active("getThingBtn2"));
 }
+
+// A fitted part shows in the colour its loose part wore: the dinosaur's first-run colour, or the
+// colour saved for that part.
+struct FitColourCase {
+  int dino;
+  const char* saved;  // the colour saved for part 1, or nullptr for the first-run one
+  const char* shown;
+};
+class FitColour : public WorkshopRun, public ::testing::WithParamInterface<FitColourCase> {};
+
+TEST_P(FitColour, AFittedPartWearsTheColourOfItsLoosePart) {
+  const FitColourCase c = GetParam();
+  OpenWorkshop(c.dino, [&](App& a) {
+    if (c.saved) (*a.Dino(c.dino).dioArr)[0] = c.saved;
+  });
+  FitNextPart();
+  ASSERT_EQ(counter().totalCount, 2);
+  auto* look = engine::Find("mc1")->GetComponent<PartLook>();
+  ASSERT_NE(look->material(), nullptr);
+  EXPECT_EQ(look->material()->name, c.shown);
+  for (auto& plate : look->plates) EXPECT_EQ(plate->sharedMaterial()->name, c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dinosaurs, FitColour,
+                         ::testing::Values(FitColourCase{1, nullptr, "恐龙红色"}, FitColourCase{1, "恐龙蓝色", "恐龙蓝色"},
+                                           FitColourCase{2, nullptr, "新增恐龙红实体"}, FitColourCase{3, nullptr, "剑龙红"},
+                                           FitColourCase{4, "雪狼紫", "雪狼紫"}, FitColourCase{5, nullptr, "翼龙白"}),
+                         [](const auto& info) { return "dino" + std::to_string(info.param.dino) + (info.param.saved ? "_saved" : ""); });
 
 INSTANTIATE_TEST_SUITE_P(MouseAndFinger, WorkshopLevel, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "finger" : "mouse"; });
