@@ -415,19 +415,18 @@ std::vector<Image> RenderPaints(const std::vector<Triangle>& triangles, const Ca
             const size_t i = static_cast<size_t>(y * ss + sy) * W + (x * ss + sx);
             const Triangle* t = front[i];
             glm::vec3 c;
-            float a = 1.0f;
             if (!t) {
+              if (options.transparent) continue;  // clear: adds nothing
               const float f = static_cast<float>(y * ss + sy) / static_cast<float>(H - 1 > 0 ? H - 1 : 1);
               c = glm::mix(glm::vec3(options.skyTop), glm::vec3(options.skyBottom), f * f * (3 - 2 * f));
-              if (options.transparent) a = 0.0f;
             } else if (t->emissive || !t->plate) {
               c = fixedColour[i];
             } else {
               c = glm::clamp(glm::vec3(paint) * lightOf[i] + glm::vec3(extra[i]), glm::vec3(0.0f), glm::vec3(1.0f));
             }
             if (edge[i]) c *= kOutlineDarken;
-            sum += c * a;
-            alpha += a;
+            sum += c;
+            alpha += 1.0f;
           }
         img.argb[static_cast<size_t>(y) * img.width + x] =
             options.transparent ? PackPremultiplied(sum * inv, alpha * inv) : Pack(sum * inv);
