@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
 # The workshops in the window runner under Xvfb (Mesa's software renderer), in both languages:
 # each workshop at its start, dinosaur 1 with ten parts, the reward panel after a fitted part,
-# the menu and a complete model. Each run is a script (tests/visual/workshop/) whose checks must
-# pass; each picture is checked for the window's size and for not being blank. The two languages
-# run side by side.
+# the menu and a complete model, and the hub's mini-game chooser. Each run is a script
+# (tests/visual/workshop/) whose checks must pass; each picture is checked for the window's size
+# and for not being blank. The two languages run side by side.
 # usage: workshop_screenshots.sh DINOWORKS PNG_CHECK OUT_DIR
 set -euo pipefail
 exe=$1 check=$2 out=$3
 here=$(cd "$(dirname "$0")" && pwd)
 mkdir -p "$out"
-shots="start1 start2 start3 start4 start5 ten panel menu done"
+shots="start1 start2 start3 start4 start5 ten panel menu done hubgames"
 run_language() {
   local lang=$1 data
   data=$(mktemp -d)
@@ -28,5 +28,5 @@ run_language en & en=$!
 status=0
 wait $cn || status=1
 wait $en || status=1
-[ $status -eq 0 ] && echo "workshop screenshots: 18 passed, 0 failed"
+[ $status -eq 0 ] && echo "workshop screenshots: 20 passed, 0 failed"
 exit $status
