@@ -625,12 +625,11 @@ void BuildShop(engine::Scene& scene, int dino) {
     pages[i - 1] = kit::MakeGroup(&shop->transform, "tag" + std::to_string(i));
     pages[i - 1]->SetActive(i == 1);
     *fields[i - 1] = pages[i - 1];
-    engine::Button* tab = Bound(&shop->transform, "tage" + std::to_string(i), (i == 1 ? "道具发光" : "道具普通") + std::to_string(i),
-                                {0.0f, 1.0f}, {110.0f + 195.0f * static_cast<float>(i - 1), 60}, {180, 120}, controller, &TabChance::choiceTab);
-    // The fifth page is kept for more decorations; its tab is not shown yet.
-    if (i == 5) tab->gameObject().SetActive(false);
+    Bound(&shop->transform, "tage" + std::to_string(i), TabChance::TabPicture(i, i == 1), {0.0f, 1.0f},
+          {110.0f + 195.0f * static_cast<float>(i - 1), 60}, {180, 120}, controller, &TabChance::choiceTab);
   }
-  auto grid = [](int k) { return Vector2(-360.0f + static_cast<float>(k % 5) * 180.0f, 200.0f - static_cast<float>(k / 5) * 200.0f); };
+  // Five to a row, clear of the close button over the right edge of the panel.
+  auto grid = [](int k) { return Vector2(-390.0f + static_cast<float>(k % 5) * 165.0f, 200.0f - static_cast<float>(k / 5) * 200.0f); };
   auto item = [&](engine::GameObject* page, const std::string& name, int shopItem, int price, int k,
                   void (TabChance::*op)()) {
     engine::Button* b = Bound(&page->transform, name, std::string(row.rewardPrefix) + std::to_string(shopItem + 1), {0.5f, 0.5f},
@@ -666,6 +665,20 @@ void BuildShop(engine::Scene& scene, int dino) {
     } else {
       controller->toolArr.emplace_back(&item(pages[3], "too" + std::to_string(n), row.firstDecoration + a + 2 + v - 2, 1000, v - 1, &TabChance::choiceTool)->gameObject());
     }
+  }
+  // The fifth page: the dinosaur's colours, painting the part last touched like the tray's
+  // colours. A priced colour wears the same price tag here; buying it on either button takes
+  // the tag off both.
+  auto* painter = holder->GetComponent<PaintColor>();
+  const auto& colours = workshop::ColourButtons(dino);
+  for (size_t i = 0; i < colours.size(); ++i) {
+    const int b = dino == 1 && i == 5 ? 6 : static_cast<int>(i) + 1;
+    engine::Button* swatch = Bound(&pages[4]->transform, "scol" + std::to_string(b), "UI/swatch", {0.5f, 0.5f},
+                                   grid(static_cast<int>(i)), {160, 160}, painter, &PaintColor::choiceColor);
+    if (const models::PaletteColour* c = models::FindPaletteColour(colours[i].solid))
+      swatch->GetComponent<engine::Image>()->color = engine::Color(c->rgba.r, c->rgba.g, c->rgba.b, 1.0f);
+    if (colours[i].shopItem >= 0) PriceTag(&swatch->transform(), PaintColor::kColourPrice, {50, -50});
+    controller->colArr.emplace_back(&swatch->gameObject());
   }
   shop->SetActive(false);
   controller->_tab = shop;
