@@ -8,10 +8,12 @@
 #include "render/Material.h"
 #include "render/MeshRenderer.h"
 #include "state/PackUpLan.h"
+#include "ui/Image.h"
 #include "workshop/HitMode.h"
 #include "workshop/ImgMove.h"
 #include "workshop/PartLook.h"
 #include "workshop/WorkshopLookup.h"
+#include "workshop/WorkshopRow.h"
 #include "workshop_fixture.h"
 
 namespace testworkshop {
@@ -280,6 +282,64 @@ TEST_P(EveryWorkshop, OpensAtItsStartAndFitsTheFirstPart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Dinosaurs, EveryWorkshop, ::testing::Values(1, 2, 3, 4, 5));
+
+}  // namespace
+}  // namespace testworkshop
+
+namespace testworkshop {
+namespace {
+
+// The sequential reward picture walks on to the dinosaur's last reward picture and stops there:
+// it never asks for one past the end.
+struct PictureCase {
+  int dino;
+  const char* last;  // the dinosaur's last reward picture
+};
+class SequentialPicture : public WorkshopRun, public ::testing::WithParamInterface<PictureCase> {};
+
+TEST_P(SequentialPicture, StopsAtTheLastRewardPicture) {
+  const PictureCase c = GetParam();
+  OpenWorkshop(c.dino);
+  TabChance& shop = controller();
+  const workshop::WorkshopRow& row = workshop::Row(c.dino);
+  auto* image = shop.fProp->GetComponent<engine::Image>();
+  shop.toolCount = row.shopItems - 2;
+  shop.closeClearTab();
+  EXPECT_EQ(shop.toolCount, row.shopItems - 1);
+  ASSERT_NE(image->activeSprite(), nullptr);
+  EXPECT_EQ(image->activeSprite()->path, c.last);
+  EXPECT_FALSE(image->activeSprite()->isEmpty) << "the picture exists";
+  shop.closeClearTab();
+  EXPECT_EQ(shop.toolCount, row.shopItems - 1) << "no picture past the last";
+  EXPECT_EQ(image->activeSprite()->path, c.last);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dinosaurs, SequentialPicture,
+                         ::testing::Values(PictureCase{1, "pic/tPic21"}, PictureCase{2, "pic2/sPic19"}, PictureCase{3, "pic3/jPic18"},
+                                           PictureCase{4, "pic4/xPic24"}, PictureCase{5, "pic5/yPic25"}),
+                         [](const auto& info) { return "dino" + std::to_string(info.param.dino); });
+
+// A tray piece moved a little (still inside the tray) when the tray is put away comes back at
+// its rest place, never at the corner of the screen.
+TEST_F(WorkshopRun, ATrayPieceHiddenInTheMiddleOfAMoveComesBackAtItsRestPlace) {
+  OpenWorkshop(1);
+  engine::GameObject* piece = engine::Find("pag1");
+  const engine::Vector3 rest = piece->transform.position();
+  const engine::Vector2 from = ScreenOf("pag1");
+  Down(from);
+  Frames(1);
+  Move(from + engine::Vector2(40, 30));
+  Frames(2);
+  ASSERT_NE(piece->transform.position(), rest) << "the piece follows the finger inside the tray";
+  auto* tray = engine::Find("sumCount")->GetComponent<PackUpLan>();
+  tray->obj2->SetActive(false);
+  Up(from + engine::Vector2(40, 30));
+  Frames(1);
+  tray->obj2->SetActive(true);
+  Frames(1);
+  EXPECT_EQ(piece->transform.position(), rest);
+  EXPECT_NE(piece->transform.position(), engine::Vector3(0.0f));
+}
 
 }  // namespace
 }  // namespace testworkshop
