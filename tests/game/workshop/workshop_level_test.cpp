@@ -150,30 +150,35 @@ TEST_F(WorkshopRun, AClaimWhoseAdIsNotWatchedGrantsNothingAndTheDeclineStillLead
   EXPECT_TRUE(Active("pag2"));
 }
 
-// Parts from the fourth on cost 500 gold on dinosaur 1: paid when the piece is touched.
+// Parts from the fourth on cost 500 gold on dinosaur 1 and 100 on the others (the levels pay 300
+// a claimed gold offer): paid when the piece is touched.
 struct PriceCase {
+  int dino;
   int gold;
+  int price;
   bool pays;
 };
 class PartPrice : public WorkshopRun, public ::testing::WithParamInterface<PriceCase> {};
 
-TEST_P(PartPrice, TheFourthPartCostsFiveHundred) {
+TEST_P(PartPrice, TheFourthPartCostsItsPrice) {
   const PriceCase c = GetParam();
-  OpenWorkshop(1, [&](App& a) {
-    a.puzCount = 4;
+  OpenWorkshop(c.dino, [&](App& a) {
+    *a.Dino(c.dino).puzCount = 4;
     a.GoldStore = c.gold;
   });
-  EXPECT_EQ(TextOf("payText"), "500");
+  EXPECT_EQ(TextOf("payText"), std::to_string(c.price));
   Tap("pag4");
-  EXPECT_EQ(app().GoldStore, c.pays ? c.gold - 500 : c.gold);
-  EXPECT_EQ(Store()["GoldStore"], c.pays ? std::to_string(c.gold - 500) : "0") << "nothing is taken";
+  EXPECT_EQ(app().GoldStore, c.pays ? c.gold - c.price : c.gold);
+  EXPECT_EQ(Store()["GoldStore"], c.pays ? std::to_string(c.gold - c.price) : "0") << "nothing is taken";
   EXPECT_EQ(Active("playBan"), !c.pays) << "too little gold opens the dialog";
   EXPECT_EQ(Active("payObj"), !c.pays);
   FitNextPart();
-  EXPECT_EQ(app().puzCount, c.pays ? 5 : 4) << "an unpaid part stays in the tray";
+  EXPECT_EQ(*app().Dino(c.dino).puzCount, c.pays ? 5 : 4) << "an unpaid part stays in the tray";
 }
 
-INSTANTIATE_TEST_SUITE_P(Gold, PartPrice, ::testing::Values(PriceCase{500, true}, PriceCase{499, false}));
+INSTANTIATE_TEST_SUITE_P(Gold, PartPrice,
+                         ::testing::Values(PriceCase{1, 500, 500, true}, PriceCase{1, 499, 500, false}, PriceCase{3, 100, 100, true},
+                                           PriceCase{5, 99, 100, false}));
 
 TEST_F(WorkshopRun, ReopeningShowsTheFittedPartsAndOnlyTheNextGhost) {
   OpenWorkshop(1, [](App& a) {
