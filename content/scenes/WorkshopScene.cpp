@@ -691,8 +691,7 @@ void BuildShop(engine::Scene& scene, int dino) {
     };
     engine::Ref<TabChance> shopRef(controller);
     options.hidePriceTag = [shopRef](int item) {
-      if (!shopRef || item < 0 || static_cast<size_t>(item) >= shopRef->payGoldArr.size()) return;
-      if (auto& tag = shopRef->payGoldArr[static_cast<size_t>(item)]) tag->SetActive(false);
+      if (shopRef) shopRef->HidePriceTag(item);
     };
     engine::Ref<TurnScene> screenRef(holder->GetComponent<TurnScene>());
     options.openMiniGames = [screenRef] {

@@ -4,10 +4,14 @@
 // paints nothing; the colours are saved and come back after the game is started again.
 #include <gtest/gtest.h>
 
+#include "platform/AdNetwork.h"
 #include "render/Highlighter.h"
 #include "render/Material.h"
 #include "render/MeshRenderer.h"
 #include "state/GameDataManager.h"
+#include "rewards/OpenBox.h"
+#include "render/Sprite.h"
+#include "ui/Image.h"
 #include "workshop/PartLook.h"
 #include "workshop/TabChance.h"
 #include "workshop/WorkshopLookup.h"
@@ -138,6 +142,30 @@ TEST_F(PaintFree, DinosaurTwosFifthColourIsFreeAndOwnsNoWeapon) {
   EXPECT_EQ(app().GoldStore, 0);
 }
 
+// A colour won from the gift list in its workshop is free on the tray and on the shop's page.
+TEST_F(PaintFree, AColourWonFromAGiftLosesBothItsTags) {
+  OpenWorkshop(4);
+  auto tagOf = [&](const std::string& button) {
+    engine::GameObject* b = workshop::FindBelow(controller()._tab.get(), button);
+    if (!b) b = engine::Find(button);
+    return &b->transform.GetChild(0)->gameObject();
+  };
+  ASSERT_TRUE(tagOf("colr3")->activeSelf());
+  ASSERT_TRUE(tagOf("scol3")->activeSelf());
+  OpenBox* box = OpenBox::Find();
+  box->ParkGift(4, 1);  // dinosaur 4's colour 3
+  Frames(1);
+  Tap("giftBox");
+  Seconds(1);  // the list pops in
+  engine::AdNetwork::Get().QueueOutcome(engine::AdOutcome::Complete);
+  Tap("ar4Box0");
+  Seconds(3);
+  EXPECT_EQ(app().payArr4[1], 1);
+  EXPECT_FALSE(tagOf("colr3")->activeSelf());
+  EXPECT_FALSE(tagOf("scol3")->activeSelf());
+  EXPECT_TRUE(tagOf("colr4")->activeSelf());
+}
+
 // The next empty slot blinks green until any part is touched; a loose part takes the colour
 // with its ghost slot, and nothing is saved until it is fitted.
 TEST_F(PaintFree, TouchingAPartStopsTheBlinkAndALoosePartIsNotSaved) {
@@ -163,6 +191,28 @@ TEST_F(PaintFree, TouchingAPartStopsTheBlinkAndALoosePartIsNotSaved) {
   EXPECT_EQ(engine::Find("mo7")->GetComponent<PartLook>()->material()->name, "新增恐龙绿实体");
   EXPECT_EQ(engine::Find("mc7")->GetComponent<PartLook>()->material()->name, "新增恐龙绿");
   EXPECT_EQ(app().dioArr2[6], before);
+}
+
+// The part waiting in the tray, painted through its slot: the tray shows it in that colour, and
+// the colour goes with it into the slot when it is fitted, and is kept.
+TEST_F(PaintFree, APartInTheTrayShowsItsColourThereAndKeepsItWhenFitted) {
+  OpenWorkshop(3, [](App& a) {
+    a.puzCount3 = 7;
+    a.GoldStore = 1000;
+  });
+  Tap("mc7");
+  Tap("colr4");
+  auto* tray = engine::Find("pag7")->GetComponent<engine::Image>();
+  ASSERT_NE(tray->activeSprite(), nullptr);
+  EXPECT_EQ(tray->activeSprite()->path, "3Col4/purple7");
+  EXPECT_FALSE(tray->activeSprite()->isEmpty);
+  FitNextPart();
+  EXPECT_EQ(app().puzCount3, 8);
+  EXPECT_EQ(app().dioArr3[6], "剑龙紫");
+  EXPECT_EQ(engine::Find("mc7")->GetComponent<PartLook>()->material()->name, "剑龙紫");
+  Stop();
+  OpenWorkshop(3);
+  EXPECT_EQ(engine::Find("mc7")->GetComponent<PartLook>()->material()->name, "剑龙紫") << "still purple at the next visit";
 }
 
 }  // namespace
