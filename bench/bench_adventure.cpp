@@ -8,8 +8,9 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cerrno>
+#include <execinfo.h>
 #include <cstring>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -21,24 +22,58 @@
 #include "core/Random.h"
 #include "core/Scene.h"
 
+// Every heap allocation of the process is counted (the game's, the standard library's and the
+// physics library's alike): malloc and its kin are wrapped around the C library's own, which
+// also serve operator new. free stays the C library's.
 namespace {
 std::atomic<long long> g_allocations{0};
+// With --where N: the call stacks of the next N allocations, for finding who allocates.
+constexpr int kMaxDepth = 24;
+struct Trace {
+  void* frames[kMaxDepth];
+  int depth;
+};
+Trace g_traces[256];
+std::atomic<int> g_tracesWanted{0}, g_tracesTaken{0};
+thread_local bool t_tracing = false;
+void Note() {
+  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  if (g_tracesWanted.load(std::memory_order_relaxed) <= g_tracesTaken.load(std::memory_order_relaxed) || t_tracing) return;
+  t_tracing = true;
+  int i = g_tracesTaken.fetch_add(1);
+  if (i < 256) g_traces[i].depth = backtrace(g_traces[i].frames, kMaxDepth);
+  t_tracing = false;
+}
 }
 
-void* operator new(std::size_t n) {
-  ++g_allocations;
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
+extern "C" {
+void* __libc_malloc(std::size_t);
+void* __libc_calloc(std::size_t, std::size_t);
+void* __libc_realloc(void*, std::size_t);
+void* __libc_memalign(std::size_t, std::size_t);
+
+void* malloc(std::size_t n) {
+  Note();
+  return __libc_malloc(n);
 }
-void* operator new[](std::size_t n) {
-  ++g_allocations;
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
+void* calloc(std::size_t n, std::size_t size) {
+  Note();
+  return __libc_calloc(n, size);
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void* realloc(void* p, std::size_t n) {
+  Note();
+  return __libc_realloc(p, n);
+}
+void* aligned_alloc(std::size_t alignment, std::size_t n) {
+  Note();
+  return __libc_memalign(alignment, n);
+}
+int posix_memalign(void** out, std::size_t alignment, std::size_t n) {
+  Note();
+  *out = __libc_memalign(alignment, n);
+  return *out ? 0 : ENOMEM;
+}
+}
 
 namespace {
 
@@ -74,8 +109,9 @@ void Print(const char* what, const Stats& s, int frames) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  int frames = 600, enemies = -1;
+  int frames = 600, enemies = -1, where = 0;
   for (int i = 1; i + 1 < argc; ++i) {
+    if (std::strcmp(argv[i], "--where") == 0) where = std::clamp(std::atoi(argv[i + 1]), 0, 256);
     if (std::strcmp(argv[i], "--frames") == 0) frames = std::max(10, std::atoi(argv[i + 1]));
     if (std::strcmp(argv[i], "--enemies") == 0) enemies = std::max(0, std::atoi(argv[i + 1]));
   }
@@ -115,7 +151,15 @@ int main(int argc, char** argv) {
   AdventureScene::TerrainObject& terrain = *main->terrainObject();
   std::printf("enemies on the field: %d, breakables standing: %zu\n", static_cast<int>(terrain.enemyDinosaurs().size()),
               engine::FindObjectsOfType<AdventureScene::BreakableObject>().size());
+  g_tracesTaken = 0;
+  g_tracesWanted = where;
   Print("idle: the field, the enemies wandering", TimeFrames(frames), frames);
+  g_tracesWanted = 0;
+  for (int i = 0; i < std::min(where, g_tracesTaken.load()); ++i) {
+    std::printf("-- allocation %d\n", i);
+    std::fflush(stdout);
+    backtrace_symbols_fd(g_traces[i].frames, g_traces[i].depth, 1);
+  }
 
   // One burst at a time in the air: 90 frames from the burst (the coins fly and land), then the
   // coins are cleared and the next burst comes.

@@ -292,6 +292,7 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   friend void Destroy(GameObject*);
   friend void Destroy(Component*);
   friend void DontDestroyOnLoad(GameObject*);
+  friend GameObject* Find(std::string_view);
 
   template <class T> void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy_) return;

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <typeinfo>
 
+#include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
 
 #include "core/Engine.h"
@@ -32,8 +33,8 @@ int MaskOf(const Proxy& p) {
                          : btBroadphaseProxy::AllFilter;
 }
 
-// Skips child pairs of two compounds whose colliders ignore each other (IgnoreCollision), or
-// whose collider has just left the world.
+// Skips child pairs of two compounds (or of a compound and a single shape) whose colliders ignore
+// each other (IgnoreCollision), or whose collider has just left the world.
 bool ChildPairAllowed(const btCollisionShape* s0, const btCollisionShape* s1) {
   auto* a = static_cast<const ChildShape*>(s0->getUserPointer());
   auto* b = static_cast<const ChildShape*>(s1->getUserPointer());
@@ -111,6 +112,7 @@ PhysicsWorld::PhysicsWorld() {
   world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
   world_->setGravity(ToBt(gravity));
   gCompoundCompoundChildShapePairCallback = &ChildPairAllowed;
+  gCompoundChildShapePairCallback = &ChildPairAllowed;
   hookId_ = Engine::Get().AddHook(Hook::FixedStep, [this] { Step(); });
 }
 
@@ -128,6 +130,7 @@ PhysicsWorld::~PhysicsWorld() {
   pairs_.clear();
   world_.reset();
   if (gCompoundCompoundChildShapePairCallback == &ChildPairAllowed) gCompoundCompoundChildShapePairCallback = nullptr;
+  if (gCompoundChildShapePairCallback == &ChildPairAllowed) gCompoundChildShapePairCallback = nullptr;
 }
 
 PhysicsWorld& PhysicsWorld::Current() { return Engine::Get().Service<PhysicsWorld>(); }
@@ -344,6 +347,11 @@ void PhysicsWorld::Detach(ColliderRecord& r) {
 }
 
 void PhysicsWorld::Rebuild(Proxy& p) {
+  // Cached collision algorithms refer to the old shapes: they go before the shapes do.
+  if (btBroadphaseProxy* bp = p.object->getBroadphaseHandle())
+    world_->getPairCache()->cleanProxyFromPairs(bp, dispatcher_.get());
+  p.object->setCollisionShape(p.compound.get());
+  p.shapeOffset = btTransform::getIdentity();
   for (int i = p.compound->getNumChildShapes() - 1; i >= 0; --i) p.compound->removeChildShapeByIndex(i);
   p.children.clear();
   std::vector<Collider*> list = p.kind == ProxyKind::Body ? p.members : std::vector<Collider*>{p.own};
@@ -373,14 +381,22 @@ void PhysicsWorld::Rebuild(Proxy& p) {
     p.compound->addChildShape(t, ch->shape.get());
   }
   p.compound->recalculateLocalAabb();
+  if (p.children.size() == 1) {
+    // One collider: it collides as its own shape. A body's frame must then be the shape's own
+    // (what the solver turns about), so a body does so only when its collider sits unturned at
+    // the centre of mass, which a single collider does unless it is turned against the body.
+    const btTransform& t = p.compound->getChildTransform(0);
+    const bool unturned = t.getRotation() == btQuaternion::getIdentity() && t.getOrigin() == btVector3(0, 0, 0);
+    if (p.kind != ProxyKind::Body || unturned) {
+      p.shapeOffset = t;
+      p.object->setCollisionShape(p.children[0]->shape.get());
+    }
+  }
   p.centerOfMass = com;
   if (p.kind == ProxyKind::Body) {
     p.body->centerOfMass_ = com;
     UpdateMass(p);
   }
-  // Cached collision algorithms may refer to the old shapes.
-  if (btBroadphaseProxy* bp = p.object->getBroadphaseHandle())
-    world_->getPairCache()->cleanProxyFromPairs(bp, dispatcher_.get());
   p.dirty = false;
   p.hasPose = false;  // placed afresh (the centre of mass may have moved)
 }
@@ -461,7 +477,7 @@ void PhysicsWorld::UpdateBodyMode(Proxy& p) {
 }
 
 void PhysicsWorld::SetObjectPose(Proxy& p, Vector3 position, Quaternion rotation, bool teleport) {
-  btTransform t(ToBt(rotation), ToBt(position + rotation * p.centerOfMass));
+  btTransform t = btTransform(ToBt(rotation), ToBt(position + rotation * p.centerOfMass)) * p.shapeOffset;
   if (p.kind == ProxyKind::Body && teleport) {
     p.rigid()->setCenterOfMassTransform(t);
   } else {

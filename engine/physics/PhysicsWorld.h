@@ -5,8 +5,12 @@
 //     on the body's object and below it;
 //   - a Static proxy per collider with no rigid body;
 //   - a Trigger proxy per trigger collider (riding with its rigid body, if it has one).
-// Every proxy's shape is a btCompoundShape with one child per collider, so that a pair of
-// colliders can be ignored child by child (Bullet's compound-compound child callback).
+// A proxy of several colliders collides as a btCompoundShape with one child per collider, so that
+// a pair of colliders can be ignored child by child (Bullet's compound-compound child callback).
+// A proxy of one collider (most of them) collides as that collider's shape itself, placed by the
+// child's offset: far cheaper to test, and Bullet then builds its collision algorithms from its
+// pools instead of allocating them pair by pair. The compound still describes the proxy (mass,
+// inertia, bounds) either way.
 #pragma once
 #include <btBulletDynamicsCommon.h>
 
@@ -80,6 +84,7 @@ struct Proxy {
   std::vector<Collider*> members;  // Body: its solid colliders, by id
   std::vector<std::unique_ptr<ChildShape>> children;  // index = compound child index
   std::unique_ptr<btCompoundShape> compound;
+  btTransform shapeOffset = btTransform::getIdentity();  // the collision shape in the proxy's frame
   std::unique_ptr<btCollisionObject> object;  // a btRigidBody for Body proxies
   bool dirty = true;                 // children must be rebuilt
   bool kinematic = false;            // Body: as it stands in the Bullet world

@@ -111,22 +111,20 @@ void EnemyDinosaur::FixedUpdate() {
   DinosaurBehaviour* b = m_dinosaurBehaviour.get();
   if (!b || b->isAttacking() || b->isDead() || m_isIdleing) return;
   Vector3 player;
-  engine::Ref<EnemyDinosaur> self(this);
-  auto attackIfClose = [self] {
-    if (!self) return;
-    Vector3 p;
-    if (self->WithinRangeOfAttack(p)) self->Attack(p);
-    else self->SetRandomTargetPoint();
-  };
+  // The pauses' follow-ups run from this enemy's own delayed call, which ends with the enemy, so
+  // they hold it by plain pointer (and cost no allocation).
   if (GotoPoint(m_targetPoint)) {
-    Idle(engine::Random::Range(kPauseAtTargetMin, kPauseAtTargetMax), attackIfClose);
+    Idle(engine::Random::Range(kPauseAtTargetMin, kPauseAtTargetMax), [this] {
+      Vector3 p;
+      if (WithinRangeOfAttack(p)) Attack(p);
+      else SetRandomTargetPoint();
+    });
     return;
   }
   if (WithinRangeOfAttack(player)) {
-    Idle(engine::Random::Range(kPauseNearPlayerMin, kPauseNearPlayerMax), [self] {
-      if (!self) return;
+    Idle(engine::Random::Range(kPauseNearPlayerMin, kPauseNearPlayerMax), [this] {
       Vector3 p;
-      if (self->WithinRangeOfAttack(p)) self->Attack(p);
+      if (WithinRangeOfAttack(p)) Attack(p);
     });
     return;
   }
@@ -224,10 +222,8 @@ void EnemyDinosaur::Attack(Vector3 playerPosition) {
   const Vector3 face = Mathk::Normalize(Mathk::Flat(playerPosition - transform().position()));
   if (glm::length(face) > 0.0f) transform().SetRotation(engine::LookRotation(face));
   b->onAttackCompleteEvent.Unsubscribe(m_subComplete);
-  engine::Ref<EnemyDinosaur> self(this);
-  m_subComplete = b->onAttackCompleteEvent.Subscribe([self] {
-    if (self) self->OnAttackComplete();
-  });
+  // The event belongs to the behaviour on this same object, which goes when this enemy goes.
+  m_subComplete = b->onAttackCompleteEvent.Subscribe([this] { OnAttackComplete(); });
   b->Attack();
 }
 

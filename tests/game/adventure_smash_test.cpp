@@ -39,13 +39,14 @@ TEST_F(AdventureRun, ThreeStrikesBlowACrateApartIntoFiftyCoins) {
   EXPECT_GE(whole - afterFirst, 3);
   EXPECT_LE(whole - afterFirst, 5);
   EXPECT_EQ(LiveCoins(), 0);
+  const int gold = main()->goldCount();
   Strike();
   Strike();
   EXPECT_TRUE(crate->isExplosioned());
-  EXPECT_EQ(LiveCoins(), 50);
+  EXPECT_EQ(CoinsSince(gold), 50);
   crate->OnDinosaurAttacked();  // a fourth strike does nothing more
   EXPECT_EQ(crate->attackCount(), 4);
-  EXPECT_EQ(LiveCoins(), 50);
+  EXPECT_EQ(CoinsSince(gold), 50);
   Seconds(3.5);
   EXPECT_TRUE(crate->gameObject().GetComponentsInChildren<AdventureScene::Fragment>(true).empty());
   EXPECT_EQ(std::string(*engine::Fields::Get("Adventure.breakables")), "11");
