@@ -100,6 +100,44 @@ btVector3 ConstraintFactor(RigidbodyConstraints c, bool rotation) {
   return btVector3(HasConstraint(c, x) ? 0.0f : 1.0f, HasConstraint(c, y) ? 0.0f : 1.0f, HasConstraint(c, z) ? 0.0f : 1.0f);
 }
 
+// The collider's shape settings (sizes, mesh or height data version) as a signature keeps them.
+void ReadSettings(const Collider& c, std::array<float, 4>& params, uint64_t& dataVersion) {
+  switch (c.kind()) {
+    case ColliderKind::Box: {
+      Vector3 size = static_cast<const BoxCollider&>(c).size;
+      params = {size.x, size.y, size.z, 0};
+      break;
+    }
+    case ColliderKind::Sphere: params = {static_cast<const SphereCollider&>(c).radius, 0, 0, 0}; break;
+    case ColliderKind::Capsule: {
+      const auto& cap = static_cast<const CapsuleCollider&>(c);
+      params = {cap.radius, cap.height, static_cast<float>(cap.direction), 0};
+      break;
+    }
+    case ColliderKind::Mesh: {
+      const auto& mesh = static_cast<const MeshCollider&>(c);
+      params = {mesh.convex ? 1.0f : 0.0f, 0, 0, 0};
+      dataVersion = mesh.meshVersion();
+      break;
+    }
+    case ColliderKind::Terrain: dataVersion = static_cast<const TerrainCollider&>(c).heightsVersion(); break;
+  }
+}
+
+// When the collider's placement in its proxy may last have changed: the poses of the objects
+// between it and its body (itself included), and the scales all the way up. A collider without
+// a body is placed by its scale alone.
+uint64_t PlacementStamp(const Collider& c, const Rigidbody* owner) {
+  const GameObject* bodyObject = owner ? &owner->gameObject() : nullptr;
+  uint64_t stamp = 0;
+  bool below = bodyObject != nullptr;
+  for (const GameObject* g = &c.gameObject(); g; g = g->parent()) {
+    if (g == bodyObject) below = false;
+    stamp = std::max(stamp, below ? std::max(g->transform.poseStamp(), g->transform.scaleStamp()) : g->transform.scaleStamp());
+  }
+  return stamp;
+}
+
 }  // namespace
 
 // ---- the world ----
@@ -141,6 +179,7 @@ PhysicsWorld* PhysicsWorld::Find() { return Engine::Exists() ? Engine::Get().Fin
 
 void PhysicsWorld::AddCollider(Collider& c) {
   if (c.world_) return;
+  ++structure_;
   auto r = std::make_unique<ColliderRecord>();
   r->collider = &c;
   r->id = c.id_;
@@ -151,6 +190,7 @@ void PhysicsWorld::AddCollider(Collider& c) {
 
 void PhysicsWorld::RemoveCollider(Collider& c) {
   if (c.world_ != this) return;
+  ++structure_;
   auto it = std::find_if(colliders_.begin(), colliders_.end(), [&](auto& r) { return r->collider == &c; });
   if (it != colliders_.end()) {
     Detach(**it);
@@ -168,6 +208,7 @@ void PhysicsWorld::ForgetCollider(uint32_t id) {
 
 void PhysicsWorld::AddBody(Rigidbody& rb) {
   if (rb.world_) return;
+  ++structure_;
   auto r = std::make_unique<BodyRecord>();
   r->body = &rb;
   rb.world_ = this;
@@ -177,6 +218,7 @@ void PhysicsWorld::AddBody(Rigidbody& rb) {
 
 void PhysicsWorld::RemoveBody(Rigidbody& rb) {
   if (rb.world_ != this) return;
+  ++structure_;
   // Colliders that moved with this body become static (or ride with another body) at the next sync.
   for (auto& r : colliders_)
     if (r->placed && r->signature.owner == &rb) Detach(*r);
@@ -222,27 +264,17 @@ ShapeSignature PhysicsWorld::SignatureOf(const Collider& c, Rigidbody* owner) co
   std::copy(&placement[0][0], &placement[0][0] + 16, s.placement.begin());
   rotation = glm::normalize(rotation);
   s.rotation = {rotation.x, rotation.y, rotation.z, rotation.w};
-  switch (c.kind()) {
-    case ColliderKind::Box: {
-      Vector3 size = static_cast<const BoxCollider&>(c).size;
-      s.params = {size.x, size.y, size.z, 0};
-      break;
-    }
-    case ColliderKind::Sphere: s.params = {static_cast<const SphereCollider&>(c).radius, 0, 0, 0}; break;
-    case ColliderKind::Capsule: {
-      const auto& cap = static_cast<const CapsuleCollider&>(c);
-      s.params = {cap.radius, cap.height, static_cast<float>(cap.direction), 0};
-      break;
-    }
-    case ColliderKind::Mesh: {
-      const auto& mesh = static_cast<const MeshCollider&>(c);
-      s.params = {mesh.convex ? 1.0f : 0.0f, 0, 0, 0};
-      s.dataVersion = mesh.meshVersion();
-      break;
-    }
-    case ColliderKind::Terrain: s.dataVersion = static_cast<const TerrainCollider&>(c).heightsVersion(); break;
-  }
+  ReadSettings(c, s.params, s.dataVersion);
   return s;
+}
+
+bool PhysicsWorld::SettingsMatch(const Collider& c, const ShapeSignature& s) {
+  if (c.kind() != s.kind || c.isTrigger != s.trigger || c.center != s.center) return false;
+  if ((s.owner && !s.owner->isKinematic) != s.dynamicOwner) return false;
+  std::array<float, 4> params{};
+  uint64_t dataVersion = 0;
+  ReadSettings(c, params, dataVersion);
+  return params == s.params && dataVersion == s.dataVersion;
 }
 
 void PhysicsWorld::Reconcile() {
@@ -252,8 +284,14 @@ void PhysicsWorld::Reconcile() {
   for (auto& up : colliders_) {
     ColliderRecord& r = *up;
     Collider& c = *r.collider;
+    // Nothing came or went and nothing that places it moved: only its own settings can differ.
+    if (r.placed && r.structure == structure_ && PlacementStamp(c, r.signature.owner) <= r.checkedAt &&
+        SettingsMatch(c, r.signature))
+      continue;
     Rigidbody* owner = OwnerOf(c);
     ShapeSignature sig = SignatureOf(c, owner);
+    r.structure = structure_;
+    r.checkedAt = ChangeClock::Now();
     if (r.placed && sig == r.signature) continue;
     Detach(r);
     r.signature = sig;
@@ -491,6 +529,9 @@ void PhysicsWorld::PoseSync(bool forStep) {
   for (auto& up : proxies_) {
     Proxy& p = *up;
     Transform& t = p.kind == ProxyKind::Body ? p.body->transform() : p.own->transform();
+    const bool moveAsked = forStep && p.kind == ProxyKind::Body && (p.body->movePosition_ || p.body->moveRotation_);
+    // Only what has moved since it was last brought over: most of a field stands still.
+    if (p.hasPose && !moveAsked && t.hierarchyStamp() <= p.posedAt) continue;
     Vector3 pos = t.position();
     Quaternion rot = t.rotation();
     bool moved = !p.hasPose || pos != p.lastPosition || rot != p.lastRotation;
@@ -512,6 +553,7 @@ void PhysicsWorld::PoseSync(bool forStep) {
     p.lastPosition = pos;
     p.lastRotation = rot;
     p.hasPose = true;
+    p.posedAt = ChangeClock::Now();
   }
 }
 
@@ -579,6 +621,7 @@ void PhysicsWorld::WriteBack() {
     p.lastPosition = t.position();
     p.lastRotation = t.rotation();
     p.hasPose = true;
+    p.posedAt = ChangeClock::Now();  // what was just written is what Bullet holds
   }
 }
 

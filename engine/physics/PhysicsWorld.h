@@ -90,6 +90,7 @@ struct Proxy {
   bool kinematic = false;            // Body: as it stands in the Bullet world
   float mass = 0;                    // Body: as given to Bullet
   bool hasPose = false;              // lastPosition / lastRotation are valid
+  uint64_t posedAt = 0;              // the change clock when the pose was last brought over
   Vector3 lastPosition{0.0f};        // the owner transform's pose when last synced
   Quaternion lastRotation{1, 0, 0, 0};
   Vector3 centerOfMass{0.0f};        // Body: in the body frame
@@ -102,6 +103,8 @@ struct ColliderRecord {
   Proxy* proxy = nullptr;  // where its shape lives
   bool placed = false;
   ShapeSignature signature;
+  uint64_t checkedAt = 0;  // the change clock when the signature was last worked out
+  uint64_t structure = 0;  // the world's structure count then
 };
 
 struct BodyRecord {
@@ -177,6 +180,8 @@ class PhysicsWorld {
   // Structure.
   void Reconcile();
   ShapeSignature SignatureOf(const Collider& c, Rigidbody* owner) const;
+  /// Whether the collider's own settings (not its placement) still read as in `s`.
+  static bool SettingsMatch(const Collider& c, const ShapeSignature& s);
   Rigidbody* OwnerOf(const Collider& c) const;
   Proxy* CreateProxy(ProxyKind kind, Rigidbody* body, Collider* own);
   void DestroyProxy(Proxy* p);
@@ -235,6 +240,9 @@ class PhysicsWorld {
   std::vector<Collider*> queryStartOverlaps_;
   int hookId_ = 0;
   bool stepping_ = false;
+  // Counts the colliders and bodies coming and going: while it stands still, a collider whose
+  // transforms have not changed keeps its owner and placement.
+  uint64_t structure_ = 1;
 };
 
 /// Key of an unordered pair of collider ids.
