@@ -1,6 +1,7 @@
 // What one saved integer costs: SetInt + Flush through our settings store against the least a
 // single-row SQLite commit can cost with the same file settings. Both run with synchronous
-// NORMAL and FULL so the choice between them can be read off. Numbers are printed only.
+// NORMAL and FULL so the choice between them can be read off; and a shop purchase (gold, owned
+// items and mounted weapons in one commit) against the same bare commit. Numbers are printed only.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <stdlib.h>
@@ -101,12 +102,37 @@ void StoreListAndSetInt(benchmark::State& state, engine::SqliteSync sync) {
   RemoveFolder(dir);
 }
 
+// A shop purchase on dinosaur 5 as the shop writes it: the gold, the whole owned-items array
+// (25 entries and its count) and the whole mounted-weapons list (13 and its count), made
+// durable in one commit, the way the step's end commits one tap.
+void StorePurchase(benchmark::State& state, engine::SqliteSync sync) {
+  const std::string dir = TempFolder();
+  {
+    engine::SqliteSettingsStore store(dir + "/settings.db", {.synchronous = sync});
+    for (int i = 0; i < kPrefillKeys; ++i) store.SetString("dioArrStringList" + std::to_string(i), "恐龙红色");
+    store.Flush();
+    int gold = 0;
+    for (auto _ : state) {
+      ++gold;
+      store.SetInt("GoldStore", gold);
+      for (int i = 0; i < 25; ++i) store.SetInt("payArr5IntArray" + std::to_string(i), i == gold % 25 ? 1 : 0);
+      store.SetInt("payArr5IntArray", 25);
+      for (int i = 0; i < 13; ++i) store.SetInt("gunsArr5IntList" + std::to_string(i), i == gold % 13 ? 1 : 0);
+      store.SetInt("gunsArr5IntList", 13);
+      benchmark::DoNotOptimize(store.Flush());
+    }
+  }
+  RemoveFolder(dir);
+}
+
 BENCHMARK_CAPTURE(StoreSetIntFlush, normal, engine::SqliteSync::Normal);
 BENCHMARK_CAPTURE(StoreSetIntFlush, full, engine::SqliteSync::Full);
 BENCHMARK_CAPTURE(BareSqliteCommit, normal, engine::SqliteSync::Normal);
 BENCHMARK_CAPTURE(BareSqliteCommit, full, engine::SqliteSync::Full);
 BENCHMARK_CAPTURE(StoreListAndSetInt, normal, engine::SqliteSync::Normal);
 BENCHMARK_CAPTURE(StoreListAndSetInt, full, engine::SqliteSync::Full);
+BENCHMARK_CAPTURE(StorePurchase, normal, engine::SqliteSync::Normal);
+BENCHMARK_CAPTURE(StorePurchase, full, engine::SqliteSync::Full);
 
 // Prints the usual table, then the store's cost relative to the bare commit.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -125,6 +151,10 @@ class RatioReporter : public benchmark::ConsoleReporter {
       if (store == times_.end() || bare == times_.end() || bare->second <= 0) continue;
       std::printf("synchronous=%s: store SetInt+Flush %.1f us, bare commit %.1f us, ratio %.2fx (target <= 1.5x)\n",
                   sync, store->second / 1000.0, bare->second / 1000.0, store->second / bare->second);
+      auto purchase = times_.find(std::string("StorePurchase/") + sync);
+      if (purchase != times_.end())
+        std::printf("synchronous=%s: shop purchase (gold + owned + mounted, one commit) %.1f us, ratio %.2fx to the bare commit (target <= 1.5x)\n",
+                    sync, purchase->second / 1000.0, purchase->second / bare->second);
     }
   }
 

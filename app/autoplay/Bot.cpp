@@ -6,8 +6,10 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <numeric>
 
+#include "AdventureScene/MainAdventure.h"
 #include "Script.h"
 #include "platform/AdNetwork.h"
 #include "core/Engine.h"
@@ -26,6 +28,22 @@ constexpr double kStuckSeconds = 240;
 constexpr double kMostGameSeconds = 6 * 3600;
 constexpr int kMazes = 40;
 constexpr int kCakeBoards = 4;
+
+// A line of /proc/self/status in MiB ("VmRSS", "VmHWM"), or 0 where there is none.
+double StatusMiB(const char* field) {
+  FILE* f = std::fopen("/proc/self/status", "r");
+  if (!f) return 0;
+  char line[256];
+  double kib = 0;
+  const size_t n = std::strlen(field);
+  while (std::fgets(line, sizeof line, f))
+    if (std::strncmp(line, field, n) == 0 && line[n] == ':') {
+      kib = std::atof(line + n + 1);
+      break;
+    }
+  std::fclose(f);
+  return kib / 1024.0;
+}
 
 double WallNow() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -74,9 +92,33 @@ void Bot::Wait(double seconds) {
   Do(line);
 }
 
-void Bot::WatchAdFor(const std::string& button) {
+void Bot::Tap(const std::string& name, double wait) {
+  Do("tap " + name);
+  if (wait > 0) Wait(wait);
+}
+
+void Bot::TapAt(float x, float y, double wait) {
+  char line[96];
+  std::snprintf(line, sizeof line, "tap %.1f %.1f", x, y);
+  Do(line);
+  if (wait > 0) Wait(wait);
+}
+
+void Bot::Drag(const std::string& from, const std::string& to, int frames, double wait) {
+  Do("drag " + from + " to " + to + " frames " + std::to_string(frames));
+  if (wait > 0) Wait(wait);
+}
+
+void Bot::DragPoints(float x0, float y0, float x1, float y1, int frames, double wait) {
+  char line[128];
+  std::snprintf(line, sizeof line, "drag %.0f %.0f to %.0f %.0f frames %d", x0, y0, x1, y1, frames);
+  Do(line);
+  if (wait > 0) Wait(wait);
+}
+
+void Bot::WatchAdFor(const std::string& button, double wait) {
   Do("ad complete");
-  Tap(button);
+  Tap(button, wait);
 }
 
 void Bot::Milestone(const std::string& text) {
@@ -142,9 +184,16 @@ bool Bot::WantsAdventureFrom(int where) const {
 }
 
 bool Bot::Finished() const {
+  if (inAdventure_) return false;  // the course ends where the child can see the gold it brought
   if (NextDino() != 0 || WantsMaze() || WantsCake()) return false;
   if (!full()) return tally_.adventures >= 1;
-  return !WantsAdventureFrom(0) && !WantsAdventureFrom(1) && tally_.signIns >= 3 && tally_.chestsOpened >= 1;
+  // The shop of every dinosaur built in this run has been through too.
+  int built = 0;
+  for (int d = 1; d <= 5; ++d)
+    if (started_ && startParts_[d] <= PartsOf(d)) ++built;
+  const auto shops = notes_.find("shopsDone");
+  return !WantsAdventureFrom(0) && !WantsAdventureFrom(1) && tally_.signIns >= 3 && tally_.chestsOpened >= 1 &&
+         (shops == notes_.end() ? 0 : shops->second) >= built;
 }
 
 std::string Bot::Fingerprint() const {
@@ -175,9 +224,44 @@ bool Bot::CheckStuck() {
   return now - lastProgressTime_ > kStuckSeconds || now > kMostGameSeconds;
 }
 
+void Bot::Track() {
+  App* a = Record();
+  const std::string scene = ActiveScene();
+  const bool home = scene == "ChoiceDio" || workshop::DinoOfScene(scene) > 0;
+  if (!a || (!home && scene != "Adventure" && scene != "Game1" && scene != "Game3")) return;
+  if (!started_) {
+    started_ = true;
+    for (int d = 1; d <= 5; ++d) startParts_[d] = PartCounter(d);
+  }
+  int fitted = 0;
+  for (int d = 1; d <= 5; ++d) fitted += std::max(0, PartCounter(d) - startParts_[d]);
+  tally_.partsFitted = fitted;
+
+  // The adventure starts from the stored gold and writes its count back when it is left: what
+  // it brought is the record's gold after it less the gold before it. Its end panel shows what
+  // was earned in play; the bonus video doubles that.
+  if (scene == "Adventure") {
+    if (!inAdventure_) {
+      inAdventure_ = true;
+      goldBeforeAdventure_ = a->GoldStore;
+      adventureEarned_ = -1;
+    }
+    if (auto* m = AdventureScene::MainAdventure::instance(); m && Shown("PanelGameOver")) adventureEarned_ = m->getGold;
+  } else if (inAdventure_ && home) {
+    inAdventure_ = false;
+    const int brought = a->GoldStore - goldBeforeAdventure_;
+    tally_.adventureGold += brought;
+    Milestone("back from the adventure with " + std::to_string(brought) + " gold");
+    if (adventureEarned_ >= 0 && brought != adventureEarned_ && brought != 2 * adventureEarned_)
+      Defect("adventure: it brought " + std::to_string(brought) + " gold back but its end panel showed " +
+             std::to_string(adventureEarned_) + " earned");
+  }
+}
+
 bool Bot::Feed() {
   if (done_) return false;
   ++decisions_;
+  Track();
   if (CheckStuck()) {
     std::string panels;
     for (const char* p : {"goldTab", "playBan", "litGameBan", "noStarBan", "menu", "restart", "shopPanel", "artBan", "lotteryBan",
@@ -228,6 +312,11 @@ void Bot::OnFrame() {
   if (lastFrameWall_ > 0 && !lastFrameScene_.empty()) frameMs_[lastFrameScene_].push_back(static_cast<float>((now - lastFrameWall_) * 1000.0));
   lastFrameWall_ = now;
   lastFrameScene_ = ActiveScene();
+  // The memory in use, looked at twice a second of play, the most each screen needed.
+  if (++framesMeasured_ % 30 == 0 && !lastFrameScene_.empty()) {
+    double& most = rssMiB_[lastFrameScene_];
+    most = std::max(most, StatusMiB("VmRSS"));
+  }
 }
 
 void Bot::PrintSummary() const {
@@ -250,17 +339,19 @@ void Bot::PrintSummary() const {
   for (const auto& s : skipped_) std::printf("  skipped %s\n", s.c_str());
   for (const auto& d : defects_) std::printf("  defect %s\n", d.c_str());
   if (!frameMs_.empty()) {
-    std::printf("  frame times (ms, wall clock, whole frame):\n  %-12s %8s %8s %8s\n", "screen", "frames", "median", "p99");
+    std::printf("  frame times (ms, wall clock, whole frame) and memory (MiB):\n  %-12s %8s %8s %8s %8s\n", "screen", "frames",
+                "median", "p99", "RSS");
     for (const auto& [scene, times] : frameMs_) {
       std::vector<float> t = times;
       std::sort(t.begin(), t.end());
       const float median = t[t.size() / 2];
       const float p99 = t[std::min(t.size() - 1, static_cast<size_t>(static_cast<double>(t.size()) * 0.99))];
-      std::printf("  %-12s %8zu %8.2f %8.2f\n", scene.c_str(), t.size(), median, p99);
+      const auto rss = rssMiB_.find(scene);
+      std::printf("  %-12s %8zu %8.2f %8.2f %8.1f\n", scene.c_str(), t.size(), median, p99, rss == rssMiB_.end() ? 0.0 : rss->second);
     }
   }
-  std::printf("  game time %.1f s, wall time %.1f s, %d decisions\n", engine::Time::timeAsDouble(), WallNow() - startWall_,
-              decisions_);
+  std::printf("  game time %.1f s, wall time %.1f s, %d decisions, peak memory %.1f MiB\n", engine::Time::timeAsDouble(),
+              WallNow() - startWall_, decisions_, StatusMiB("VmHWM"));
   std::printf("autoplay %s\n", status_ != 0 ? "STUCK" : done_ ? "finished" : "stopped");
   std::fflush(stdout);
 }

@@ -58,10 +58,17 @@ class Bot {
   // ---- for the goals ----
   /// Queues one script command (a line as in docs/automation.md).
   void Do(const std::string& line);
-  void Tap(const std::string& name) { Do("tap " + name); }
+  /// Taps the active object NAME, then lets `wait` seconds of game time pass (none when 0).
+  void Tap(const std::string& name, double wait = 0);
+  /// Taps a point of the screen (pixels, origin bottom-left), then waits.
+  void TapAt(float x, float y, double wait = 0);
+  /// Presses at one point, moves to the other over `frames` frames and lets go, then waits.
+  void Drag(const std::string& from, const std::string& to, int frames, double wait = 0);
+  void DragPoints(float x0, float y0, float x1, float y1, int frames, double wait = 0);
   void Wait(double seconds);
+  void Frames(int n) { Do("frames " + std::to_string(n)); }
   /// A rewarded ad that the child watches to the end, then the tap that asks for it.
-  void WatchAdFor(const std::string& button);
+  void WatchAdFor(const std::string& button, double wait = 0);
   /// One line of the run's story.
   void Milestone(const std::string& text);
   /// A screen or panel the tour photographs once (window runner with a tour folder only).
@@ -97,6 +104,9 @@ class Bot {
 
  private:
   std::string Fingerprint() const;
+  /// Notes what the save held when the bot first saw a screen of the game, and keeps the
+  /// counts that follow from the record up to date.
+  void Track();
   bool CheckStuck();
 
   Script& script_;
@@ -117,6 +127,13 @@ class Bot {
   double lastFrameWall_ = 0;
   std::string lastFrameScene_;
   std::map<std::string, std::vector<float>> frameMs_;
+  std::map<std::string, double> rssMiB_;
+  long long framesMeasured_ = 0;
+  bool started_ = false;
+  int startParts_[6] = {};
+  // The adventure being played: the record's gold when it began, and what it counted.
+  bool inAdventure_ = false;
+  int goldBeforeAdventure_ = 0, adventureEarned_ = 0;
 };
 
 /// Parts of dinosaur 1 … 5.

@@ -21,10 +21,7 @@ bool Unlocked(int id) {
 // Drags the carousel one entry on (upwards), then lets it settle.
 void TurnCarousel(Bot& bot) {
   const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
-  char line[128];
-  std::snprintf(line, sizeof line, "drag %.0f %.0f to %.0f %.0f frames 8", w * 0.5f, h * 0.30f, w * 0.5f, h * 0.62f);
-  bot.Do(line);
-  bot.Wait(2.5);
+  bot.DragPoints(w * 0.5f, h * 0.30f, w * 0.5f, h * 0.62f, 8, 2.5);
 }
 
 }  // namespace
@@ -37,22 +34,19 @@ void ChooseMiniGame(Bot& bot) {
   const bool cakeOpen = a && (a->game3Lock == 1 || a->StarStore >= 20);
   const bool maze = bot.WantsMaze(), cakeWanted = bot.WantsCake() && cakeOpen;
   if (!maze && !cakeWanted && !needGold && Shown("closeGames")) {
-    bot.Tap("closeGames");
-    bot.Wait(0.5);
+    bot.Tap("closeGames", 0.5);
     return;
   }
   const bool cake = cakeWanted && (!maze || bot.Chance(50));
   bot.note("sessionGames") = 0;
-  bot.Tap(cake ? "lit2" : "lit1");
-  bot.Wait(2.5);
+  bot.Tap(cake ? "lit2" : "lit1", 2.5);
 }
 
 void StartAdventure(Bot& bot, int from) {
   if (Shown("longGameBtn")) {
     // The adventure button: its offer (or first the wait, ended by a video) leads there.
     bot.note("adventureWanted") = 1;
-    bot.Tap("longGameBtn");
-    bot.Wait(1);
+    bot.Tap("longGameBtn", 1);
     if (++bot.note("adventureTries") > 12) {
       bot.note("adventureTries") = 0;
       bot.Skip("adventure button", "it did not lead to the adventure; opened through the development entry");
@@ -91,8 +85,7 @@ bool HubStep(Bot& bot) {
   }
   if (Shown("notGoldBan")) {
     bot.Shoot("hub_not_enough_gold");
-    bot.Tap("playBtn");
-    bot.Wait(1);
+    bot.Tap("playBtn", 1);
     return true;
   }
   if (Shown("litGameBan")) {
@@ -100,8 +93,7 @@ bool HubStep(Bot& bot) {
     return true;
   }
   if (Shown("noStarBan")) {
-    bot.Tap("noStarClose");
-    bot.Wait(0.5);
+    bot.Tap("noStarClose", 0.5);
     return true;
   }
   if (Shown("menu")) {
@@ -141,8 +133,7 @@ bool HubStep(Bot& bot) {
   } else if (dino == 0) {
     // Every model is built: the mini-games the course still wants, from the hub's menu.
     bot.note("hubMenuForGames") = 1;
-    bot.Tap("menuBtn");
-    bot.Wait(1);
+    bot.Tap("menuBtn", 1);
     return true;
   }
   const int id = dino - 1;
@@ -155,15 +146,13 @@ bool HubStep(Bot& bot) {
   if (Unlocked(id)) {
     bot.note("leftFor") = 0;
     bot.Milestone("into the workshop of dinosaur " + std::to_string(dino));
-    bot.Tap("goto" + std::to_string(id));
-    bot.Wait(3);
+    bot.Tap("goto" + std::to_string(id), 3);
     return true;
   }
   const int price = ChoiceGame::DinoPrice(id);
   if (a->GoldStore >= price) {
     const int before = a->GoldStore;
-    bot.Tap("lock" + std::to_string(id));
-    bot.Wait(0.5);
+    bot.Tap("lock" + std::to_string(id), 0.5);
     bot.note("buying") = before;
     ++bot.tally().dinosBought;
     bot.Milestone("bought dinosaur " + std::to_string(dino) + " for " + std::to_string(price) + " gold");
@@ -171,8 +160,7 @@ bool HubStep(Bot& bot) {
   }
   // Too little gold: the lock button offers the mini-games.
   bot.goldNeeded = price;
-  bot.Tap("lock" + std::to_string(id));
-  bot.Wait(0.5);
+  bot.Tap("lock" + std::to_string(id), 0.5);
   return true;
 }
 

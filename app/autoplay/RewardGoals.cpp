@@ -36,7 +36,7 @@ bool LoadingStep(Bot& bot) {
   const std::string scene = ActiveScene();
   if (scene.empty() || scene == "Boot" || scene == "Loading" || engine::SceneManager::GetSceneByName("Loading")) {
     if (scene == "Loading") bot.Shoot("loading");
-    bot.Do("frames 10");
+    bot.Frames(10);
     return true;
   }
   return false;
@@ -59,16 +59,14 @@ bool RewardPanelsStep(Bot& bot) {
 
   if (Shown("gainGold")) {
     bot.Shoot("chest_gold");
-    if (bot.Chance(50)) bot.WatchAdFor("doubleGet");
-    else bot.Tap("getGoldBtn");
-    bot.Wait(1.5);
+    if (bot.Chance(50)) bot.WatchAdFor("doubleGet", 1.5);
+    else bot.Tap("getGoldBtn", 1.5);
     return true;
   }
   if (Shown("gainTool")) {
     bot.Shoot("chest_item");
-    if (bot.note("toolTries")++ < 1) bot.WatchAdFor("artGet");
-    else bot.Tap("getArtBtn");
-    bot.Wait(1.5);
+    if (bot.note("toolTries")++ < 1) bot.WatchAdFor("artGet", 1.5);
+    else bot.Tap("getArtBtn", 1.5);
     return true;
   }
   bot.note("toolTries") = 0;
@@ -93,12 +91,10 @@ bool RewardPanelsStep(Bot& bot) {
     bot.Shoot("gifts");
     const std::string box = FirstGiftBox();
     if (!box.empty() && bot.note("giftTries")++ < 3) {
-      bot.WatchAdFor(box);
-      bot.Wait(1.5);
+      bot.WatchAdFor(box, 1.5);
     } else {
       bot.note("giftTries") = 0;
-      bot.Tap("closeArt");
-      bot.Wait(0.5);
+      bot.Tap("closeArt", 0.5);
     }
     return true;
   }
@@ -121,23 +117,19 @@ bool RewardPanelsStep(Bot& bot) {
       bot.note("adventureWanted") = 0;
       bot.tally().adventureFrom.insert(from);
       bot.Milestone(std::string("off to the adventure from ") + (from == 0 ? "the hub" : "a workshop"));
-      bot.Tap("gogogo");
-      bot.Wait(3);
+      bot.Tap("gogogo", 3);
     } else {
-      bot.Tap("closeRisk");
-      bot.Wait(0.5);
+      bot.Tap("closeRisk", 0.5);
     }
     return true;
   }
   if (Shown("getTimeBan")) {
     bot.Shoot("adventure_wait");
     if (bot.note("adventureWanted") && bot.note("timeTries")++ < 2) {
-      bot.WatchAdFor("addTimeBtn");
-      bot.Wait(1.5);
+      bot.WatchAdFor("addTimeBtn", 1.5);
     } else {
       bot.note("timeTries") = 0;
-      bot.Tap("closeGetTime");
-      bot.Wait(0.5);
+      bot.Tap("closeGetTime", 0.5);
     }
     return true;
   }
@@ -145,13 +137,11 @@ bool RewardPanelsStep(Bot& bot) {
   if (Shown("signBan")) {
     bot.Shoot("signin");
     if (Shown("signBtn") && bot.note("signTries")++ < 2) {
-      bot.WatchAdFor("signBtn");
-      bot.Wait(1.5);
+      bot.WatchAdFor("signBtn", 1.5);
     } else {
       bot.note("signTries") = 0;
       bot.note("signedDay") = 1;
-      bot.Tap("closeSignBtn");
-      bot.Wait(0.5);
+      bot.Tap("closeSignBtn", 0.5);
     }
     return true;
   }
@@ -159,16 +149,13 @@ bool RewardPanelsStep(Bot& bot) {
     bot.Shoot("more_gold");
     if (bot.note("wantGames")) {
       bot.note("wantGames") = 0;
-      bot.Tap("addBtn2");
-      bot.Wait(1);
+      bot.Tap("addBtn2", 1);
     } else if (bot.note("moreGoldTries")++ < 1) {
       ++bot.tally().goldAds;
-      bot.WatchAdFor("addBtn1");
-      bot.Wait(2);
+      bot.WatchAdFor("addBtn1", 2);
     } else {
       bot.note("moreGoldTries") = 0;
-      bot.Tap("closeMoreGold");
-      bot.Wait(0.5);
+      bot.Tap("closeMoreGold", 0.5);
     }
     return true;
   }
@@ -182,14 +169,12 @@ bool RewardErrand(Bot& bot) {
   const int wantedChests = bot.full() ? 2 : 0;
   if (a->drawTime > 0 && bot.tally().chestsOpened < wantedChests && Shown("lotteryBtn")) {
     bot.note("chestWaits") = 0;
-    bot.Tap("lotteryBtn");
-    bot.Wait(0.5);
+    bot.Tap("lotteryBtn", 0.5);
     return true;
   }
   if (!a->giftChar1.empty() && Shown("giftBox") && bot.note("giftRounds") < 12 && (bot.full() || bot.tally().giftsClaimed < 1)) {
     ++bot.note("giftRounds");
-    bot.Tap("giftBox");
-    bot.Wait(0.5);
+    bot.Tap("giftBox", 0.5);
     return true;
   }
   const int wantedSigns = bot.full() ? 3 : 1;
@@ -200,8 +185,7 @@ bool RewardErrand(Bot& bot) {
       bot.Do("clock +86400");
       bot.Milestone("a day later");
     }
-    bot.Tap("signBtnOpen");
-    bot.Wait(0.5);
+    bot.Tap("signBtnOpen", 0.5);
     return true;
   }
   return false;

@@ -1,11 +1,15 @@
 // A workshop: the first-play lesson, paying for a part, dragging it out of the tray onto its
 // slot, the reward panel (claimed through a video or declined into the gift list), earning gold
-// where it runs short, and once the model is complete painting it, buying a weapon and a
-// decoration, the adventure from here, and the way on to the next dinosaur.
+// where it runs short, and once the model is complete painting it, shopping (a weapon, an
+// accessory, a platform and a stage variant), painting the weapon, the adventure from here, and
+// the way on to the next dinosaur.
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "autoplay/Bot.h"
+#include "core/Scene.h"
+#include "hub/ChoiceGame.h"
 #include "state/App.h"
 #include "workshop/WorkshopRow.h"
 
@@ -17,14 +21,105 @@ std::string Num(int n) { return std::to_string(n); }
 // Gold for the next step when it is short: the mini-games mostly, a gold video sometimes.
 void EarnGold(Bot& bot) {
   if (Shown("moreGoldBtn") && bot.Chance(25)) {
-    bot.Tap("moreGoldBtn");
-    bot.Wait(0.5);
+    bot.Tap("moreGoldBtn", 0.5);
     return;
   }
   bot.OpenMiniGames();
 }
 
-// The finished model: paints a few parts, buys a weapon and a decoration, then moves on.
+// The shop's pages as a child goes through them: one item bought on each (a weapon, an
+// accessory, a platform, a stage variant); "tage" + page opens a page.
+struct ShopPage {
+  const char* prefix;  // the item buttons' names begin so
+  const char* what;
+  bool weapon;
+};
+constexpr ShopPage kShopPages[] = {
+    {"wuq", "weapon", true}, {"too", "accessory", false}, {"too", "platform", false}, {"too", "stage variant", false}};
+constexpr int kShopPageCount = 4;
+// Gold the bot wants in hand before it goes shopping (a weapon and one of each decoration).
+constexpr int kShopBudget = 2000 + 1500 + 500 + 1000;
+
+// The first item on the open page whose price tag shows (not owned yet), else the first item.
+std::string ItemToBuy(int page, const ShopPage& kind, bool& owned) {
+  owned = true;
+  engine::GameObject* p = engine::Find("tag" + std::to_string(page));
+  if (!p) return "";
+  std::string first;
+  for (const auto& child : p->children()) {
+    if (!child || !child->activeInHierarchy() || child->name.rfind(kind.prefix, 0) != 0) continue;
+    if (first.empty()) first = child->name;
+    const auto& inner = child->children();
+    if (!inner.empty() && inner.front() && inner.front()->activeInHierarchy()) {
+      owned = false;
+      return child->name;
+    }
+  }
+  return first;
+}
+
+// The decoration shop, one step a call: each page in turn, one item bought (or, when all are
+// owned, put on), the gold it took counted; then closed. False once the shop is done with.
+bool Shop(Bot& bot, int dino) {
+  App* a = Record();
+  const std::string d = Num(dino);
+  int& step = bot.note("shop" + d);
+  if (step == 0) {
+    step = 1;
+    bot.Tap("shopBtn", 0.5);
+    return true;
+  }
+  if (step > 2 * kShopPageCount + 1) return false;
+  if (!Shown("shopPanel")) {
+    // Closed under the bot (or never opened): opened again, a few times at most.
+    if (bot.note("shopReopen" + d)++ > 3) {
+      bot.Defect("workshop " + d + ": the shop did not stay open");
+      step = 2 * kShopPageCount + 2;
+      return false;
+    }
+    bot.Tap("shopBtn", 0.5);
+    return true;
+  }
+  bot.Shoot("shop");
+  // What the last tap bought: the gold it took away.
+  if (const int spent = bot.note("goldBeforeBuy") - (a ? a->GoldStore : 0); bot.note("shopBuying") >= 1 && bot.note("shopBuying") <= kShopPageCount && spent > 0) {
+    const ShopPage& kind = kShopPages[bot.note("shopBuying") - 1];
+    if (kind.weapon) ++bot.tally().weaponsBought;
+    else ++bot.tally().decorationsBought;
+    bot.Milestone("bought a " + std::string(kind.what) + " for dinosaur " + d + " (" + std::to_string(spent) + " gold)");
+  }
+  bot.note("shopBuying") = 0;
+  if (step == 2 * kShopPageCount + 1) {
+    ++step;
+    ++bot.note("shopsDone");
+    bot.Tap("shopClose", 0.5);
+    return true;
+  }
+  const int page = (step + 1) / 2;
+  if (step % 2 == 1) {
+    ++step;
+    bot.Tap("tage" + std::to_string(page), 0.3);
+    return true;
+  }
+  ++step;
+  bot.Shoot("shop_page" + std::to_string(page));
+  bool owned = true;
+  const ShopPage& kind = kShopPages[page - 1];
+  const std::string item = ItemToBuy(page, kind, owned);
+  if (item.empty()) {
+    bot.Defect("workshop " + d + ": shop page " + std::to_string(page) + " shows no " + kind.what);
+    return true;
+  }
+  bot.note("shopBuying") = owned ? 0 : page;
+  bot.note("goldBeforeBuy") = a ? a->GoldStore : 0;
+  // A weapon already mounted would come off again: only one that is not on is touched.
+  if (kind.weapon) bot.note("weapon" + d) = std::atoi(item.c_str() + 3);
+  bot.Tap(item, 0.5);
+  return true;
+}
+
+// The finished model: paints a few parts, shops, paints the weapon it put on, plays the adventure
+// from here, earns the gold the next dinosaur costs, then moves on.
 bool CompleteModel(Bot& bot, int dino) {
   App* a = Record();
   const std::string d = Num(dino);
@@ -34,10 +129,8 @@ bool CompleteModel(Bot& bot, int dino) {
     ++paints;
     const int part = 1 + bot.Pick(PartsOf(dino));
     const int colour = 1 + bot.Pick(3);
-    bot.Tap("mc" + Num(part));
-    bot.Wait(0.2);
-    bot.Tap("colr" + Num(colour));
-    bot.Wait(0.3);
+    bot.Tap("mc" + Num(part), 0.2);
+    bot.Tap("colr" + Num(colour), 0.3);
     ++bot.tally().coloursUsed;
     return true;
   }
@@ -45,57 +138,32 @@ bool CompleteModel(Bot& bot, int dino) {
     ++paints;
     bot.Milestone("painted dinosaur " + d);
   }
-  int& shop = bot.note("shop" + d);
-  if (shop == 0 && bot.full()) {
-    shop = 1;
-    bot.Tap("shopBtn");
-    bot.Wait(0.5);
-    return true;
-  }
-  if (shop == 1 && Shown("shopPanel")) {
-    bot.Shoot("shop");
-    shop = 2;
-    bot.note("goldBeforeShop") = a ? a->GoldStore : 0;
-    bot.Tap("tage1");
-    bot.Wait(0.2);
-    if (a && a->GoldStore >= 2000 + 1500) {
-      bot.Tap("wuq1");
-      bot.Wait(0.3);
+  if (bot.full()) {
+    // Gold for the shop first, from the mini-games.
+    if (bot.note("shop" + d) == 0 && a && a->GoldStore < kShopBudget && bot.note("shopGold" + d)++ < 100) {
+      bot.goldNeeded = kShopBudget;
+      bot.OpenMiniGames();
+      return true;
     }
-    return true;
-  }
-  if (shop == 2 && Shown("shopPanel")) {
-    shop = 3;
-    if (a && a->GoldStore < bot.note("goldBeforeShop")) {
-      ++bot.tally().weaponsBought;
-      bot.Milestone("bought a weapon for dinosaur " + d);
+    if (Shop(bot, dino)) return true;
+    // The weapon it put on, painted.
+    if (const int w = bot.note("weapon" + d); w > 0 && paints == 4 && Shown("wuqi" + Num(w))) {
+      ++paints;
+      bot.Tap("wuqi" + Num(w), 0.2);
+      bot.Tap("colr" + Num(1 + bot.Pick(3)), 0.3);
+      ++bot.tally().coloursUsed;
+      bot.Milestone("painted the weapon of dinosaur " + d);
+      return true;
     }
-    bot.note("goldBeforeShop") = a ? a->GoldStore : 0;
-    bot.Tap("tage2");
-    bot.Wait(0.2);
-    bot.Shoot("shop_decorations");
-    if (a && a->GoldStore >= 1500) {
-      bot.Tap("too1");
-      bot.Wait(0.3);
-    }
-    return true;
-  }
-  if (shop == 3) {
-    shop = 4;
-    if (a && a->GoldStore < bot.note("goldBeforeShop")) {
-      ++bot.tally().decorationsBought;
-      bot.Milestone("bought a decoration for dinosaur " + d);
-    }
-    if (Shown("shopClose")) bot.Tap("shopClose");
-    bot.Wait(0.3);
-    return true;
   }
   if (bot.WantsAdventureFrom(dino)) {
     StartAdventure(bot, dino);
     return true;
   }
-  // The mini-games the course still wants, or gold for the next dinosaur.
+  // The mini-games the course still wants, or gold for the next dinosaur, bought on the hub.
   const int next = bot.NextDino();
+  if (next > dino && a && static_cast<size_t>(next - 1) < a->lockArr.size() && a->lockArr[static_cast<size_t>(next - 1)] != 1)
+    bot.goldNeeded = std::max(bot.goldNeeded, ChoiceGame::DinoPrice(next - 1));
   if (bot.WantsMaze() || bot.WantsCake() || (a && bot.goldNeeded > a->GoldStore && (next == 0 || next > dino))) {
     if (bot.note("gamesFrom" + d)++ < 200) {
       bot.OpenMiniGames();
@@ -104,9 +172,10 @@ bool CompleteModel(Bot& bot, int dino) {
   }
   bot.goldNeeded = 0;
   bot.Milestone("dinosaur " + d + " is complete");
-  if (Shown("nextBtn") && bot.full()) bot.Tap("nextBtn");
-  else bot.Tap("backHome");
-  bot.Wait(3);
+  // The full course buys the next dinosaur on the hub; the short one takes the exit that
+  // unlocks it.
+  if (Shown("nextBtn") && !bot.full()) bot.Tap("nextBtn", 3);
+  else bot.Tap("backHome", 3);
   return true;
 }
 
@@ -123,7 +192,6 @@ bool WorkshopStep(Bot& bot, int dino) {
   int& seen = bot.note("parts" + d);
   if (seen == 0) seen = n;
   if (n > seen) {
-    bot.tally().partsFitted += n - seen;
     seen = n;
     if ((n - 1) % 10 == 0 || n > PartsOf(dino))
       bot.Milestone("dinosaur " + d + ": " + Num(n - 1) + " of " + Num(PartsOf(dino)) + " parts");
@@ -140,12 +208,10 @@ bool WorkshopStep(Bot& bot, int dino) {
     }
     if (bot.note("rewardClaim") && Shown("getThingBtn1") && bot.note("rewardTries")++ < 2) {
       ++bot.tally().rewardsClaimed;
-      bot.WatchAdFor("getThingBtn1");
-      bot.Wait(1.5);
+      bot.WatchAdFor("getThingBtn1", 1.5);
     } else if (Shown("getThingBtn2")) {
       ++bot.tally().rewardsDeclined;
-      bot.Tap("getThingBtn2");
-      bot.Wait(0.5);
+      bot.Tap("getThingBtn2", 0.5);
     } else {
       bot.Wait(0.5);  // the decline button comes after a while
     }
@@ -153,8 +219,7 @@ bool WorkshopStep(Bot& bot, int dino) {
   }
   if (Shown("playBan")) {
     bot.Shoot("workshop_not_enough_gold");
-    bot.Tap("playBtn");
-    bot.Wait(1);
+    bot.Tap("playBtn", 1);
     return true;
   }
   if (Shown("litGameBan")) {
@@ -163,19 +228,16 @@ bool WorkshopStep(Bot& bot, int dino) {
   }
   if (Shown("noStarBan")) {
     bot.Shoot("no_stars");
-    bot.Tap("noStarClose");
-    bot.Wait(0.5);
+    bot.Tap("noStarClose", 0.5);
     return true;
   }
   if (Shown("restart")) {
-    bot.Tap("noBtn");
-    bot.Wait(0.5);
+    bot.Tap("noBtn", 0.5);
     return true;
   }
   if (Shown("menu")) {
     bot.Shoot("workshop_menu");
-    bot.Tap("anniu33");
-    bot.Wait(0.5);
+    bot.Tap("anniu33", 0.5);
     return true;
   }
   if (Shown("xingxing") || Shown("flyGold")) {
@@ -185,33 +247,28 @@ bool WorkshopStep(Bot& bot, int dino) {
   // The first-play lesson: touch the part, then colour 2, then colour 1.
   if (Shown("pot2")) {
     bot.Shoot("lesson");
-    bot.Tap("mc1");
-    bot.Wait(0.3);
+    bot.Tap("mc1", 0.3);
     return true;
   }
   if (Shown("pot3")) {
-    bot.Tap("colr2");
-    bot.Wait(0.3);
+    bot.Tap("colr2", 0.3);
     return true;
   }
   if (Shown("pot4")) {
-    bot.Tap("colr1");
-    bot.Wait(0.3);
+    bot.Tap("colr1", 0.3);
     bot.Milestone("finished the painting lesson");
     return true;
   }
   const int shopStep = bot.note("shop" + d);
-  if (Shown("shopPanel") && (shopStep == 0 || shopStep >= 4)) {
+  if (Shown("shopPanel") && (shopStep == 0 || shopStep > 2 * kShopPageCount + 1)) {
     // The shop is done with: closed again, or (when its close button does not answer) left
     // through the way home, which closes it with the screen.
     if (bot.note("shopCloseTries")++ < 2) {
-      bot.Tap("shopClose");
-      bot.Wait(0.5);
+      bot.Tap("shopClose", 0.5);
     } else {
       bot.note("shopCloseTries") = 0;
       bot.Defect("workshop: the shop's close button does not close the shop; it stays over the tray and the next-dinosaur button");
-      bot.Tap("backHome");
-      bot.Wait(3);
+      bot.Tap("backHome", 3);
     }
     return true;
   }
@@ -233,8 +290,7 @@ bool WorkshopStep(Bot& bot, int dino) {
     if (Shown("payObj") && price > 0) {
       if (a->GoldStore >= price) {
         ++bot.tally().partsPaid;
-        bot.Tap(piece);
-        bot.Wait(0.1);
+        bot.Tap(piece, 0.1);
       } else {
         bot.goldNeeded = price;
         EarnGold(bot);
@@ -242,8 +298,8 @@ bool WorkshopStep(Bot& bot, int dino) {
       return true;
     }
     // A loose part left beside its slot is picked up again.
-    if (Shown("mo" + Num(n)) && bot.note("dragTries") > 0) bot.Do("drag mo" + Num(n) + " to mc" + Num(n) + " frames 12");
-    else bot.Do("drag " + piece + " to mc" + Num(n) + " frames 12");
+    if (Shown("mo" + Num(n)) && bot.note("dragTries") > 0) bot.Drag("mo" + Num(n), "mc" + Num(n), 12);
+    else bot.Drag(piece, "mc" + Num(n), 12);
     ++bot.note("dragTries");
     bot.Wait(0.1);
     return true;

@@ -29,6 +29,7 @@
 #include "render/Renderer.h"
 #include "render/Sprite.h"
 #include "scenes/HubLayout.h"
+#include "scenes/MiniGameChooser.h"
 #include "scenes/MoreGamesPanel.h"
 #include "scenes/RewardKit.h"
 #include "scenes/Scenes.h"
@@ -41,6 +42,7 @@
 #include "ui/Image.h"
 #include "ui/RectTransform.h"
 #include "ui/Text.h"
+#include "workshop/TurnScene.h"
 
 namespace content {
 namespace {
@@ -222,8 +224,8 @@ void BuildHubBase(engine::Scene& scene) {
   engine::GameObject* controller = engine::CreateObject("ChoiceGame");
   controller->AddComponent<ChoiceGame>()->sliderBox = slider;
 
-  // The reward controller and the screen controller of the hub come to live here.
-  engine::CreateObject("goldBan");
+  // The reward controller and the screen controller of the hub live here.
+  engine::CreateObject("goldBan")->AddComponent<TurnScene>();
 }
 
 // ---- stages 2 … 6: one carousel entry per dinosaur ----
@@ -514,6 +516,16 @@ void BuildPanels(engine::Scene& scene) {
   safe->AddComponent<UIPanelFitSafeArea>();
   controller->obj = BuildMenu(&safe->transform, controller);
   controller->notGoldBan = BuildNotGold(&safe->transform, controller);
+  // The mini-game chooser of the screen controller on "goldBan", opened by the menu's play
+  // button and the not-enough-gold panel's; the not-enough-gold panel is also its playBan.
+  if (engine::GameObject* goldBan = Root(scene, "goldBan")) {
+    if (auto* screen = goldBan->GetComponent<TurnScene>()) {
+      BuildMiniGameChooser(&safe->transform, screen);
+      screen->playBan = controller->notGoldBan;
+      controller->litGameBan = screen->litGameBan;
+      controller->noStarBan = screen->noStarBan;
+    }
+  }
   // Our other games, in the menu where a parent finds them, behind the grown-ups' gate.
   BuildMoreGames(&controller->obj->transform, &safe->transform);
 

@@ -34,6 +34,7 @@
 #include "render/MeshFilter.h"
 #include "render/MeshRenderer.h"
 #include "render/Sprite.h"
+#include "scenes/MiniGameChooser.h"
 #include "scenes/RewardKit.h"
 #include "scenes/Scenes.h"
 #include "scenes/UiKit.h"
@@ -305,7 +306,7 @@ void BuildModel(engine::Scene& scene, int dino) {
   int variant = 1;
   if (fields.toolArr && spec.accessories.size() + 1 < fields.toolArr->size())
     variant = (*fields.toolArr)[spec.accessories.size() + 1];
-  const bool chosenStage = variant >= 2;
+  const bool chosenStage = variant >= 2 || (app && app->stageChosen[static_cast<size_t>(dino - 1)] == 1);
   if (variant < 1 || variant > static_cast<int>(spec.stageVariants.size())) variant = 1;
   for (const models::AccessorySpec& acc : spec.accessories) {
     engine::GameObject* g = engine::CreateObject("tool" + std::to_string(acc.number), &root->transform);
@@ -598,30 +599,8 @@ void BuildPanels(engine::Scene& scene, int dino) {
   Label(&noGame->transform(), "gameToText", "不用了", 54, kit::kWhite, {0.5f, 0.5f}, {0, 6}, {340, 100}, true);
   screen->playBan = poor;
 
-  // The mini-game chooser: 1 the ball game, 2 the cake game (20 stars to unlock). The chooser
-  // reads the game's number from the fourth character of the button's name on ("lit1", "lit2").
-  engine::GameObject* games = Dialog(root, "litGameBan");
-  Panel(&games->transform, "gamesPanel", "UI/panelBlue", {0, 0}, {860, 900});
-  Label(&games->transform, "gamesTitle", en ? "Mini games" : "小游戏", 64, kit::kWhite, {0.5f, 0.5f}, {0, 360}, {700, 120}, true);
-  Bound(&games->transform, "lit1", "UI/gameBall", {0.5f, 0.5f}, {-190, 20}, {320, 320}, screen, &TurnScene::chanceLitGame);
-  engine::Button* cake = Bound(&games->transform, "lit2", "UI/gameCake", {0.5f, 0.5f}, {190, 20}, {320, 320}, screen,
-                               &TurnScene::chanceLitGame);
-  engine::Image* lock = kit::MakeImage(&cake->transform(), "starLock", "UI/starLock", {0.5f, 0.5f}, {0, 0}, {320, 320});
-  lock->raycastTarget = false;
-  screen->starLock = &lock->gameObject();
-  Bound(&games->transform, "closeGames", "UI/btnClose", {0.5f, 0.5f}, {400, 420}, {150, 150}, screen, &TurnScene::closeLitGameBan);
-  screen->litGameBan = games;
-
-  engine::GameObject* noStar = Dialog(root, "noStarBan");
-  Panel(&noStar->transform, "noStarPanel", "UI/panelCream", {0, 0}, {860, 760});
-  kit::MakeImage(&noStar->transform, "noStarImage", "UI/noStar", {0.5f, 0.5f}, {0, 330}, {640, 190});
-  kit::MakeImage(&noStar->transform, "noStarText", "UI/noStarText", {0.5f, 0.5f}, {0, 90}, {700, 220});
-  Bound(&noStar->transform, "noStarBtn", "UI/longBtn", {0.5f, 0.5f}, {0, -130}, {520, 160}, screen, &TurnScene::closeNoAndLitGame);
-  engine::Button* noThanks = Bound(&noStar->transform, "noStarClose", "", {0.5f, 0.5f}, {0, -290}, {420, 110}, screen,
-                                   &TurnScene::closeNoStar);
-  noThanks->GetComponent<engine::Image>()->color = kClear;
-  Label(&noThanks->transform(), "noText", "不用了", 54, kit::kWhite, {0.5f, 0.5f}, {0, 0}, {420, 110}, true);
-  screen->noStarBan = noStar;
+  // The mini-game chooser and its too-few-stars dialog.
+  BuildMiniGameChooser(root, screen);
   (void)dino;
 }
 
@@ -644,12 +623,11 @@ void BuildShop(engine::Scene& scene, int dino) {
     pages[i - 1] = kit::MakeGroup(&shop->transform, "tag" + std::to_string(i));
     pages[i - 1]->SetActive(i == 1);
     *fields[i - 1] = pages[i - 1];
-    engine::Button* tab = Bound(&shop->transform, "tage" + std::to_string(i), (i == 1 ? "道具发光" : "道具普通") + std::to_string(i),
-                                {0.0f, 1.0f}, {110.0f + 195.0f * static_cast<float>(i - 1), 60}, {180, 120}, controller, &TabChance::choiceTab);
-    // The fifth page is kept for more decorations; its tab is not shown yet.
-    if (i == 5) tab->gameObject().SetActive(false);
+    Bound(&shop->transform, "tage" + std::to_string(i), TabChance::TabPicture(i, i == 1), {0.0f, 1.0f},
+          {110.0f + 195.0f * static_cast<float>(i - 1), 60}, {180, 120}, controller, &TabChance::choiceTab);
   }
-  auto grid = [](int k) { return Vector2(-360.0f + static_cast<float>(k % 5) * 180.0f, 200.0f - static_cast<float>(k / 5) * 200.0f); };
+  // Five to a row, clear of the close button over the right edge of the panel.
+  auto grid = [](int k) { return Vector2(-390.0f + static_cast<float>(k % 5) * 165.0f, 200.0f - static_cast<float>(k / 5) * 200.0f); };
   auto item = [&](engine::GameObject* page, const std::string& name, int shopItem, int price, int k,
                   void (TabChance::*op)()) {
     engine::Button* b = Bound(&page->transform, name, std::string(row.rewardPrefix) + std::to_string(shopItem + 1), {0.5f, 0.5f},
@@ -685,6 +663,20 @@ void BuildShop(engine::Scene& scene, int dino) {
     } else {
       controller->toolArr.emplace_back(&item(pages[3], "too" + std::to_string(n), row.firstDecoration + a + 2 + v - 2, 1000, v - 1, &TabChance::choiceTool)->gameObject());
     }
+  }
+  // The fifth page: the dinosaur's colours, painting the part last touched like the tray's
+  // colours. A priced colour wears the same price tag here; buying it on either button takes
+  // the tag off both.
+  auto* painter = holder->GetComponent<PaintColor>();
+  const auto& colours = workshop::ColourButtons(dino);
+  for (size_t i = 0; i < colours.size(); ++i) {
+    const int b = dino == 1 && i == 5 ? 6 : static_cast<int>(i) + 1;
+    engine::Button* swatch = Bound(&pages[4]->transform, "scol" + std::to_string(b), "UI/swatch", {0.5f, 0.5f},
+                                   grid(static_cast<int>(i)), {160, 160}, painter, &PaintColor::choiceColor);
+    if (const models::PaletteColour* c = models::FindPaletteColour(colours[i].solid))
+      swatch->GetComponent<engine::Image>()->color = engine::Color(c->rgba.r, c->rgba.g, c->rgba.b, 1.0f);
+    if (colours[i].shopItem >= 0) PriceTag(&swatch->transform(), PaintColor::kColourPrice, {50, -50});
+    controller->colArr.emplace_back(&swatch->gameObject());
   }
   shop->SetActive(false);
   controller->_tab = shop;

@@ -1,12 +1,15 @@
 // SDL_mixer playback. Each sound gets a free mixer channel; a channel effect counts the bytes the
 // mixer has taken from it, which gives the playback position in seconds (SDL_mixer has no call
-// for that). Decoded clips are kept per file until the device closes.
+// for that). Decoded clips are kept per file until the device closes. A long clip (the music,
+// minutes long: tens of megabytes once decoded) is streamed from its file on the mixer's one
+// music stream instead, while that stream is free.
 #include "audio/SdlMixerBackend.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <unordered_map>
@@ -14,6 +17,7 @@
 
 #include "audio/AudioClip.h"
 #include "audio/HeadlessAudioBackend.h"
+#include "audio/WavInfo.h"
 #include "core/Log.h"
 
 namespace engine::audio {
@@ -78,6 +82,12 @@ struct SdlMixerBackend::Impl {
   std::unique_ptr<std::atomic<long long>[]> bytes = std::make_unique<std::atomic<long long>[]>(kMaxChannels);
   std::unique_ptr<HeadlessAudioBackend> silent;  // stands in when no driver at all works
   BackendVoice nextVoice = 1;
+  // The music stream: the long clips opened for streaming (by file path), and the voice on it.
+  std::unordered_map<std::string, Mix_Music*> streams;
+  BackendVoice streamVoice = 0;
+  Mix_Music* streamMusic = nullptr;
+  double streamLength = 0;
+  bool streamLoop = false;
 
   static bool TryOpen(std::string& error) {
     QuietAlsa();
@@ -123,6 +133,11 @@ struct SdlMixerBackend::Impl {
 
   void Close() {
     if (open) {
+      Mix_HaltMusic();
+      for (auto& [path, music] : streams) Mix_FreeMusic(music);
+      streams.clear();
+      streamVoice = 0;
+      streamMusic = nullptr;
       Mix_HaltChannel(-1);
       for (auto& [path, chunk] : chunks) Mix_FreeChunk(chunk);
       chunks.clear();
@@ -147,9 +162,33 @@ struct SdlMixerBackend::Impl {
     return chunk;
   }
 
-  // Long clips (the music) hold megabytes once decoded: they are let go when nothing plays
-  // them, and decoded again when played.
+  // Long clips (the music) hold megabytes once decoded: they are streamed where they can be;
+  // decoded (because the stream is busy) they are let go when nothing plays them, and decoded
+  // again when played.
   static constexpr Uint32 kLongClipBytes = 2u << 20;
+
+  // True when the clip's file is a WAV that would take kLongClipBytes or more in the mixer's
+  // format; its length in seconds from the header.
+  bool IsLong(const AudioClip& clip, double& seconds) const {
+    WavInfo info;
+    std::string error;
+    if (rate <= 0 || bytesPerFrame <= 0 || !ReadWavInfoFromFile(clip.filePath(), info, error) || info.sampleRate <= 0)
+      return false;
+    seconds = info.Seconds();
+    return seconds * rate * bytesPerFrame >= static_cast<double>(kLongClipBytes);
+  }
+
+  // The clip opened for streaming (kept per file), or nullptr if SDL_mixer cannot stream it.
+  Mix_Music* StreamFor(const AudioClip& clip) {
+    auto it = streams.find(clip.filePath());
+    if (it != streams.end()) return it->second;
+    Mix_Music* music = Mix_LoadMUS(clip.filePath().c_str());
+    if (music) streams.emplace(clip.filePath(), music);
+    return music;
+  }
+
+  bool StreamBusy() const { return streamVoice != 0 && Mix_PlayingMusic(); }
+  bool OnStream(BackendVoice voice) const { return voice != 0 && voice == streamVoice; }
 
   void ReleaseIdleLongClips(const Mix_Chunk* keep) {
     for (auto it = chunks.begin(); it != chunks.end();) {
@@ -211,8 +250,21 @@ bool SdlMixerBackend::deviceOpen() const { return impl_->open; }
 const std::string& SdlMixerBackend::driverName() const { return impl_->driver; }
 int SdlMixerBackend::outputRate() const { return impl_->open ? impl_->rate : 0; }
 
+size_t SdlMixerBackend::decodedBytes() const {
+  size_t n = 0;
+  for (const auto& [path, chunk] : impl_->chunks) n += chunk->alen;
+  return n;
+}
+
+bool SdlMixerBackend::streaming() const { return impl_->StreamBusy(); }
+
 DecodeResult SdlMixerBackend::Decode(const AudioClip& clip, double& seconds, std::string& error) {
   if (!EnsureOpen()) return DecodeResult::NotDecoding;
+  double longSeconds = 0;
+  if (impl_->IsLong(clip, longSeconds) && impl_->StreamFor(clip)) {
+    seconds = longSeconds;
+    return DecodeResult::Decoded;
+  }
   Mix_Chunk* chunk = impl_->ChunkFor(clip, error);
   if (!chunk) return DecodeResult::Failed;
   seconds = impl_->Seconds(chunk);
@@ -223,6 +275,21 @@ DecodeResult SdlMixerBackend::Decode(const AudioClip& clip, double& seconds, std
 BackendVoice SdlMixerBackend::Start(const VoiceStart& start) {
   if (!start.clip) return 0;
   if (!EnsureOpen()) return impl_->silent ? impl_->silent->Start(start) : 0;
+  double longSeconds = 0;
+  if (!impl_->StreamBusy() && impl_->IsLong(*start.clip, longSeconds)) {
+    if (Mix_Music* music = impl_->StreamFor(*start.clip)) {
+      Mix_HaltMusic();
+      Mix_VolumeMusic(ToMixVolume(start.gain));
+      if (Mix_PlayMusic(music, start.loop ? -1 : 1) == 0) {
+        impl_->streamVoice = impl_->nextVoice++;
+        impl_->streamMusic = music;
+        impl_->streamLength = longSeconds;
+        impl_->streamLoop = start.loop;
+        return impl_->streamVoice;
+      }
+      Log::Warning("audio: cannot stream '" + start.clip->path() + "' (" + Mix_GetError() + "); decoding it");
+    }
+  }
   std::string error;
   Mix_Chunk* chunk = impl_->ChunkFor(*start.clip, error);
   if (!chunk) {
@@ -255,6 +322,11 @@ BackendVoice SdlMixerBackend::Start(const VoiceStart& start) {
 
 void SdlMixerBackend::Stop(BackendVoice voice) {
   if (impl_->silent) return impl_->silent->Stop(voice);
+  if (impl_->OnStream(voice)) {
+    Mix_HaltMusic();
+    impl_->streamVoice = 0;
+    return;
+  }
   int ch = impl_->ChannelOf(voice);
   if (ch >= 0) Mix_HaltChannel(ch);
   impl_->voices.erase(voice);
@@ -262,6 +334,13 @@ void SdlMixerBackend::Stop(BackendVoice voice) {
 
 void SdlMixerBackend::SetPaused(BackendVoice voice, bool paused) {
   if (impl_->silent) return impl_->silent->SetPaused(voice, paused);
+  if (impl_->OnStream(voice)) {
+    if (paused)
+      Mix_PauseMusic();
+    else
+      Mix_ResumeMusic();
+    return;
+  }
   int ch = impl_->ChannelOf(voice);
   if (ch < 0) return;
   if (paused)
@@ -272,24 +351,36 @@ void SdlMixerBackend::SetPaused(BackendVoice voice, bool paused) {
 
 void SdlMixerBackend::SetGain(BackendVoice voice, float gain) {
   if (impl_->silent) return impl_->silent->SetGain(voice, gain);
+  if (impl_->OnStream(voice)) {
+    Mix_VolumeMusic(ToMixVolume(gain));
+    return;
+  }
   int ch = impl_->ChannelOf(voice);
   if (ch >= 0) Mix_Volume(ch, ToMixVolume(gain));
 }
 
 float SdlMixerBackend::Gain(BackendVoice voice) const {
   if (impl_->silent) return impl_->silent->Gain(voice);
+  if (impl_->OnStream(voice)) return static_cast<float>(Mix_VolumeMusic(-1)) / MIX_MAX_VOLUME;
   int ch = impl_->ChannelOf(voice);
   return ch >= 0 ? static_cast<float>(Mix_Volume(ch, -1)) / MIX_MAX_VOLUME : 0.0f;
 }
 
 bool SdlMixerBackend::IsPlaying(BackendVoice voice) const {
   if (impl_->silent) return impl_->silent->IsPlaying(voice);
+  if (impl_->OnStream(voice)) return Mix_PlayingMusic() != 0;  // paused counts as playing
   int ch = impl_->ChannelOf(voice);
   return ch >= 0 && Mix_Playing(ch);
 }
 
 double SdlMixerBackend::Position(BackendVoice voice) const {
   if (impl_->silent) return impl_->silent->Position(voice);
+  if (impl_->OnStream(voice)) {
+    if (!Mix_PlayingMusic()) return 0;
+    const double at = std::max(0.0, Mix_GetMusicPosition(impl_->streamMusic));
+    if (impl_->streamLoop) return impl_->streamLength > 0 ? std::fmod(at, impl_->streamLength) : 0;
+    return std::min(at, impl_->streamLength);
+  }
   int ch = impl_->ChannelOf(voice);
   if (ch < 0 || !Mix_Playing(ch) || impl_->bytesPerFrame <= 0 || impl_->rate <= 0) return 0;
   const Impl::Voice& v = impl_->voices.at(voice);
@@ -300,7 +391,11 @@ double SdlMixerBackend::Position(BackendVoice voice) const {
 
 void SdlMixerBackend::StopAll() {
   if (impl_->silent) return impl_->silent->StopAll();
-  if (impl_->open) Mix_HaltChannel(-1);
+  if (impl_->open) {
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+  }
+  impl_->streamVoice = 0;
   impl_->voices.clear();
 }
 

@@ -1,9 +1,11 @@
-// The real backend: plays clips through SDL_mixer, one mixer channel per sound (music included:
-// it is a looping clip on a channel, so mute and volume work on it exactly as on effects).
+// The real backend: plays clips through SDL_mixer, one mixer channel per sound; a long clip (the
+// music) is streamed from its file on the mixer's music stream instead of being decoded whole
+// (mute, volume, pause and position work on it as on a channel).
 // The device opens on first use. With no sound device it switches SDL to its "dummy" driver and
 // goes on silently; if even that fails it keeps time like the headless backend. No SDL type
 // appears here.
 #pragma once
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -38,6 +40,10 @@ class SdlMixerBackend : public AudioBackend {
   const std::string& driverName() const;
   /// Mixer output rate in frames per second (0 when not open).
   int outputRate() const;
+  /// Bytes of decoded clips the mixer holds now (streamed clips hold only a small buffer).
+  size_t decodedBytes() const;
+  /// True while a voice plays (or is paused) on the music stream.
+  bool streaming() const;
 
  private:
   struct Impl;

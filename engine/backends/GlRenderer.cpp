@@ -135,10 +135,18 @@ struct GlRenderer::Impl {
   gl::ContextInfo context;
   gl::ResourceCache cache;
   // Meshes lit per pixel, and lit per vertex (software rasterisers).
-  gl::Program pixelLitProgram, vertexLitProgram, shadowProgram, skyProgram, glowProgram, uiProgram;
-  MeshUniforms pixelLit{}, vertexLit{};
+  gl::Program pixelLitProgram, shadowProgram, skyProgram, glowProgram, uiProgram;
+  MeshUniforms pixelLit{};
+  // Lit per vertex, one variant for each mix of picture, shadow and alpha test (built when first
+  // needed): see VertexLitVariant.
+  static constexpr int kVertexLitVariants = 8;
+  std::array<std::unique_ptr<gl::Program>, kVertexLitVariants> vertexLitPrograms;
+  std::array<MeshUniforms, kVertexLitVariants> vertexLit{};
+  bool perVertex = false;
+  // Picks (building it the first time) the vertex-lit program for what this draw needs.
+  bool UseVertexLitVariant(bool textured, bool shadowed, bool alphaTest);
   // The program and uniforms meshes are drawn with this frame.
-  gl::Program* meshProgram = &pixelLitProgram;
+  gl::Program* meshProgram = nullptr;
   MeshUniforms mu{};
   // The plain way, for comparing: no merging, no stand-ins, lit per pixel, sky and shadow map
   // drawn in full every frame, an offscreen frame copied to the window.
@@ -256,16 +264,19 @@ bool GlRenderer::Impl::Init(std::string* error) {
   // Lit per pixel on a GPU; per vertex on a software rasteriser, where a pixel's shading is
   // paid on the CPU and the triangles are a few pixels each.
   if (!pixelLitProgram.Build(context, gl::shaders::kMeshVertex, gl::shaders::kMeshFragment, "mesh", error)) return false;
-  if (!vertexLitProgram.Build(context, gl::shaders::kMeshVertexLitVertex, gl::shaders::kMeshVertexLitFragment,
-                              "vertex-lit mesh", error))
+  if (softwareRasteriser && !UseVertexLitVariant(false, false, false)) {
+    if (error) *error = "the vertex-lit mesh shaders do not build";
     return false;
+  }
   if (!shadowProgram.Build(context, gl::shaders::kShadowVertex, gl::shaders::kShadowFragment, "shadow", error))
     return false;
   if (!skyProgram.Build(context, gl::shaders::kSkyVertex, gl::shaders::kSkyFragment, "sky", error)) return false;
   if (!glowProgram.Build(context, gl::shaders::kGlowVertex, gl::shaders::kGlowFragment, "glow", error)) return false;
   if (!uiProgram.Build(context, gl::shaders::kUiVertex, gl::shaders::kUiFragment, "ui", error)) return false;
   pixelLit.Find(pixelLitProgram);
-  vertexLit.Find(vertexLitProgram);
+  pixelLitProgram.Use();
+  SetUniform(pixelLit.texture, 0);
+  SetUniform(pixelLit.shadowMap, 1);
   glGenVertexArrays(1, &emptyVao);
   glGenVertexArrays(1, &uiVao);
   glGenBuffers(1, &uiVbo);
@@ -388,6 +399,33 @@ void GlRenderer::Impl::EnsureShadowMap(int size) {
   glClearDepthf(1.0f);
   glClear(GL_DEPTH_BUFFER_BIT);
   shadowSize = size;
+}
+
+bool GlRenderer::Impl::UseVertexLitVariant(bool textured, bool shadowed, bool alphaTest) {
+  const int v = (textured ? 1 : 0) | (shadowed ? 2 : 0) | (alphaTest ? 4 : 0);
+  std::unique_ptr<gl::Program>& p = vertexLitPrograms[static_cast<size_t>(v)];
+  if (!p) {
+    std::string defines = std::string(textured ? "#define TEXTURED\n" : "") + (shadowed ? "#define SHADOWED\n" : "") +
+                          (alphaTest ? "#define ALPHA_TEST\n" : "");
+    auto built = std::make_unique<gl::Program>();
+    std::string error;
+    if (!built->Build(context, (defines + gl::shaders::kMeshVertexLitVertex).c_str(),
+                      (defines + gl::shaders::kMeshVertexLitFragment).c_str(), "vertex-lit mesh", &error)) {
+      Log::Error(error);
+      return false;
+    }
+    p = std::move(built);
+    vertexLit[static_cast<size_t>(v)].Find(*p);
+    p->Use();
+    SetUniform(vertexLit[static_cast<size_t>(v)].texture, 0);
+    SetUniform(vertexLit[static_cast<size_t>(v)].shadowMap, 1);
+  }
+  if (meshProgram != p.get()) {
+    meshProgram = p.get();
+    mu = vertexLit[static_cast<size_t>(v)];
+    meshProgram->Use();
+  }
+  return true;
 }
 
 // ---- one frame ----
@@ -539,12 +577,14 @@ void GlRenderer::Impl::RenderCamera(Camera& cam, const FrameLight& light, const 
   glDepthFunc(GL_LEQUAL);
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
-  const bool perVertex = softwareRasteriser && !plain;
-  meshProgram = perVertex ? &vertexLitProgram : &pixelLitProgram;
-  mu = perVertex ? vertexLit : pixelLit;
-  meshProgram->Use();
-  SetUniform(mu.texture, 0);
-  SetUniform(mu.shadowMap, 1);
+  perVertex = softwareRasteriser && !plain;
+  // Other passes have used their own programs since: the first mesh picks its program again.
+  meshProgram = nullptr;
+  if (!perVertex) {
+    meshProgram = &pixelLitProgram;
+    mu = pixelLit;
+    meshProgram->Use();
+  }
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, shadowTexture);
   glActiveTexture(GL_TEXTURE0);
@@ -788,6 +828,9 @@ void GlRenderer::Impl::DrawMesh(const engine::DrawItem& item, const Matrix4& vie
   // A mirrored object (negative scale) turns its triangles round.
   glFrontFace(glm::determinant(glm::mat3(item.model)) < 0 ? GL_CCW : GL_CW);
 
+  bool receive = shadowsOn && item.lit && item.renderer && item.renderer->receiveShadows;
+  const bool textured = m.mainTexture && !m.mainTexture->isEmpty;
+  if (perVertex && !UseVertexLitVariant(textured, receive && !m.unlit, s.alphaTest)) return;
   SetUniform(mu.model, item.model);
   SetUniform(mu.normalMatrix, glm::transpose(glm::inverse(glm::mat3(item.model))));
   SetUniform(mu.viewProj, viewProj);
@@ -802,7 +845,6 @@ void GlRenderer::Impl::DrawMesh(const engine::DrawItem& item, const Matrix4& vie
   SetUniform(mu.smoothness, std::clamp(m.smoothness, 0.0f, 1.0f));
   SetUniform(mu.metallic, std::clamp(m.metallic, 0.0f, 1.0f));
   SetUniform(mu.lit, m.unlit ? 0 : 1);
-  bool receive = shadowsOn && item.lit && item.renderer && item.renderer->receiveShadows;
   SetUniform(mu.receiveShadows, receive ? 1 : 0);
   SetUniform(mu.shadowStrength, light.shadowStrength);
   SetUniform(mu.shadowTexel, 1.0f / static_cast<float>(std::max(1, shadowSize)));
@@ -812,7 +854,6 @@ void GlRenderer::Impl::DrawMesh(const engine::DrawItem& item, const Matrix4& vie
   SetUniform(mu.alphaTest, s.alphaTest ? 1 : 0);
   SetUniform(mu.alphaCutoff, s.alphaCutoff);
   SetUniform(mu.premultiply, s.premultiply ? 1 : 0);
-  const bool textured = m.mainTexture && !m.mainTexture->isEmpty;
   SetUniform(mu.hasTexture, textured ? 1 : 0);
   glBindTexture(GL_TEXTURE_2D, textured ? cache.Texture(m.mainTexture) : cache.white());
 

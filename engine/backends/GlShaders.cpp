@@ -103,6 +103,10 @@ void main() {
 }
 )";
 
+// Built in variants (#define TEXTURED, SHADOWED, ALPHA_TEST put in front): a software
+// rasteriser pays for every interpolated value and every lookup of every pixel, so a variant
+// carries only what its meshes use. Untextured meshes get their whole colour at the vertices,
+// split into the part the shadow leaves alone and the part it darkens.
 const char* const kMeshVertexLitVertex = R"(
 in vec3 aPos;
 in vec3 aNormal;
@@ -114,72 +118,105 @@ uniform mat3 uNormalMatrix;
 uniform vec4 uUvScaleOffset;
 uniform float uShadowNormalOffset;
 uniform vec4 uColor;
+uniform vec3 uEmission;
 uniform vec3 uLightDir;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform vec3 uCameraPos;
 uniform float uSmoothness;
 uniform float uMetallic;
+uniform int uLit;
+uniform int uPremultiply;
+#ifdef SHADOWED
+out vec3 vShadowPos;  // the light's projection is orthographic: no divide
+#endif
+#ifdef TEXTURED
 out vec2 vUv;
-out vec4 vShadowPos;
-out vec3 vAmbient;   // ambient light
+out vec3 vAmbient;   // ambient light (times the metal's darkening)
 out vec3 vDirect;    // the main light, before shadow
 out vec3 vSpecular;  // highlight, before shadow
+#else
+out vec3 vBase;      // colour the shadow leaves alone: ambient light and emission
+out vec3 vLight;     // colour from the main light, darkened by the shadow
+#endif
 void main() {
   vec4 world = uModel * vec4(aPos, 1.0);
   vec3 n = uNormalMatrix * aNormal;
   n = length(n) > 0.0 ? normalize(n) : vec3(0.0, 1.0, 0.0);
+  vec3 ambient = vec3(1.0), direct = vec3(0.0), specular = vec3(0.0);
+  float diffuseScale = 1.0;
+  if (uLit == 1) {
+    vec3 l = -normalize(uLightDir);
+    float ndl = max(dot(n, l), 0.0);
+    ambient = uAmbient * (0.8 + 0.2 * n.y);
+    direct = uLightColor * ndl;
+    vec3 v = normalize(uCameraPos - world.xyz);
+    vec3 h = normalize(l + v);
+    float power = exp2(10.0 * uSmoothness + 1.0);
+    float spec = pow(max(dot(n, h), 0.0), power) * (0.04 + 0.4 * uSmoothness * uSmoothness) * ndl;
+    specular = mix(vec3(1.0), uColor.rgb, uMetallic) * uLightColor * spec;
+    diffuseScale = 1.0 - 0.5 * uMetallic;
+  }
+#ifdef SHADOWED
+  vec4 s = uLightViewProj * vec4(world.xyz + n * uShadowNormalOffset, 1.0);
+  vShadowPos = s.xyz * 0.5 + 0.5;
+#endif
+#ifdef TEXTURED
   vUv = aUv * uUvScaleOffset.xy + uUvScaleOffset.zw;
-  vShadowPos = uLightViewProj * vec4(world.xyz + n * uShadowNormalOffset, 1.0);
-  vec3 l = -normalize(uLightDir);
-  float ndl = max(dot(n, l), 0.0);
-  vAmbient = uAmbient * (0.8 + 0.2 * n.y);
-  vDirect = uLightColor * ndl;
-  vec3 v = normalize(uCameraPos - world.xyz);
-  vec3 h = normalize(l + v);
-  float power = exp2(10.0 * uSmoothness + 1.0);
-  float spec = pow(max(dot(n, h), 0.0), power) * (0.04 + 0.4 * uSmoothness * uSmoothness) * ndl;
-  vSpecular = mix(vec3(1.0), uColor.rgb, uMetallic) * uLightColor * spec;
+  vAmbient = ambient * diffuseScale;
+  vDirect = direct * diffuseScale;
+  vSpecular = specular;
+#else
+  float a = uPremultiply == 1 ? uColor.a : 1.0;
+  vBase = (uColor.rgb * diffuseScale * ambient + uEmission) * a;
+  vLight = (uColor.rgb * diffuseScale * direct + specular) * a;
+#endif
   gl_Position = uViewProj * world;
 }
 )";
 
 const char* const kMeshVertexLitFragment = R"(
+#ifdef SHADOWED
+in vec3 vShadowPos;
+uniform sampler2DShadow uShadowMap;
+uniform float uShadowStrength;
+#endif
+#ifdef TEXTURED
 in vec2 vUv;
-in vec4 vShadowPos;
 in vec3 vAmbient;
 in vec3 vDirect;
 in vec3 vSpecular;
 uniform sampler2D uTexture;
-uniform int uHasTexture;
-uniform sampler2DShadow uShadowMap;
-uniform vec4 uColor;
 uniform vec3 uEmission;
-uniform float uMetallic;
-uniform int uLit;
-uniform int uReceiveShadows;
-uniform float uShadowStrength;
-uniform int uAlphaTest;
-uniform float uAlphaCutoff;
 uniform int uPremultiply;
+#else
+in vec3 vBase;
+in vec3 vLight;
+#endif
+uniform vec4 uColor;
+uniform float uAlphaCutoff;
 out vec4 fragColor;
 void main() {
-  vec4 albedo = uHasTexture == 1 ? texture(uTexture, vUv) * uColor : uColor;
-  if (uAlphaTest == 1 && albedo.a < uAlphaCutoff) discard;
-  vec3 color = albedo.rgb;
-  if (uLit == 1) {
-    float shadow = 1.0;
-    if (uReceiveShadows == 1 && vDirect.r + vDirect.g + vDirect.b > 0.0) {
-      vec3 p = vShadowPos.xyz / vShadowPos.w * 0.5 + 0.5;
-      if (p.x > 0.0 && p.x < 1.0 && p.y > 0.0 && p.y < 1.0 && p.z < 1.0)
-        shadow = mix(1.0, texture(uShadowMap, p), uShadowStrength);
-    }
-    color = albedo.rgb * (1.0 - 0.5 * uMetallic) * (vAmbient + vDirect * shadow) + vSpecular * shadow;
-  }
-  color += uEmission;
-  float a = albedo.a;
-  if (uPremultiply == 1) color *= a;
-  fragColor = vec4(color, a);
+  float shadow = 1.0;
+#ifdef SHADOWED
+  vec3 p = vShadowPos;
+  if (p.x > 0.0 && p.x < 1.0 && p.y > 0.0 && p.y < 1.0 && p.z < 1.0)
+    shadow = mix(1.0, texture(uShadowMap, p), uShadowStrength);
+#endif
+#ifdef TEXTURED
+  vec4 albedo = texture(uTexture, vUv) * uColor;
+#ifdef ALPHA_TEST
+  if (albedo.a < uAlphaCutoff) discard;
+#endif
+  vec3 color = albedo.rgb * (vAmbient + vDirect * shadow) + vSpecular * shadow + uEmission;
+  if (uPremultiply == 1) color *= albedo.a;
+  fragColor = vec4(color, albedo.a);
+#else
+#ifdef ALPHA_TEST
+  if (uColor.a < uAlphaCutoff) discard;
+#endif
+  fragColor = vec4(vBase + vLight * shadow, uColor.a);
+#endif
 }
 )";
 

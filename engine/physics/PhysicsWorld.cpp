@@ -142,8 +142,19 @@ uint64_t PlacementStamp(const Collider& c, const Rigidbody* owner) {
 
 // ---- the world ----
 
+namespace {
+// Contact manifolds and pair algorithms kept ready in Bullet's pools.
+constexpr int kContactPoolSize = 512;
+}  // namespace
+
 PhysicsWorld::PhysicsWorld() {
-  config_ = std::make_unique<btDefaultCollisionConfiguration>();
+  // Bullet fills its contact pools up front (4096 of each by default: about 4 MB written before
+  // the first step). Our busiest scene touches far fewer pairs at once; past the pool, Bullet
+  // takes more from the heap as it needs them.
+  btDefaultCollisionConstructionInfo pools;
+  pools.m_defaultMaxPersistentManifoldPoolSize = kContactPoolSize;
+  pools.m_defaultMaxCollisionAlgorithmPoolSize = kContactPoolSize;
+  config_ = std::make_unique<btDefaultCollisionConfiguration>(pools);
   dispatcher_ = std::make_unique<FilteringDispatcher>(config_.get(), this);
   broadphase_ = std::make_unique<btDbvtBroadphase>();
   solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();

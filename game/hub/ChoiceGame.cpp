@@ -228,6 +228,8 @@ void ChoiceGame::playLit() {
     return;
   }
   Show(litGameBan, true);
+  // The chooser covers the carousel: it waits until the chooser is closed.
+  SetPaused(true);
   ApplyNotGoldEnglish();
 }
 
@@ -242,14 +244,16 @@ void ChoiceGame::OnMysteryRewarded() {
   // The reward controller's flying gold credits the 1000 when its animation ends.
   if (OpenBox* box = OpenBox::Find()) box->FlyGold(kMysteryGold);
   Show(_mystery, false);
-  SetPaused(false);
+  SetPaused(ChooserOpen());
   PlayEffect(goldClip);
 }
 
 void ChoiceGame::closeMySteryBox() {
   Show(_mystery, false);
-  SetPaused(false);
+  SetPaused(ChooserOpen());
 }
+
+bool ChoiceGame::ChooserOpen() const { return litGameBan && litGameBan->activeSelf(); }
 
 void ChoiceGame::closeGoldBan() {
   Show(notGoldBan, false);

@@ -76,6 +76,9 @@ class ChoiceGame : public engine::Component {
   bool AcceptCarouselPress(LockIconGroup* group) const;
   void OnMysteryRewarded();
   void SetPaused(bool paused);
+  /// The mini-game chooser is open (back from a mini-game it greets the child, perhaps under
+  /// the mystery box): the carousel keeps waiting under it.
+  bool ChooserOpen() const;
   int ShownGold() const;
   void ShowCounters();
   void ApplyNotGoldEnglish();

@@ -290,6 +290,10 @@ void App::Start() {
   } else {
     LoadAll();
   }
+  for (int n = 1; n <= dino::kDinoCount; ++n) {
+    const std::string key = "stageChosen" + Dino(n).suffix;
+    stageChosen[static_cast<size_t>(n - 1)] = GameDataManager::HasInt(key) && GameDataManager::GetInt(key) == 1 ? 1 : 0;
+  }
   // 8. The prize-draw countdown.
   StartDrawCountdown();
 }
@@ -343,6 +347,8 @@ void App::reInit(int num) {
   GameDataManager::SetStringList("gunColorArr" + d.suffix, *d.gunColorArr);
   GameDataManager::SetIntList("gunsArr" + d.suffix, *d.gunsArr);
   GameDataManager::SetIntList("toolArr" + d.suffix, *d.toolArr);
+  stageChosen[static_cast<size_t>(num - 1)] = 0;
+  GameDataManager::SetInt("stageChosen" + d.suffix, 0);
 }
 
 void App::Update() {

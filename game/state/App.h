@@ -47,6 +47,11 @@ class App : public engine::Component {
   std::vector<int> gunsArr, gunsArr2, gunsArr3, gunsArr4, gunsArr5;
   /// Per accessory 1 (hidden) or 2 (shown), then the platform number, then the stage variant.
   std::vector<int> toolArr, toolArr2, toolArr3, toolArr4, toolArr5;
+  /// Per dinosaur: 1 once the child has put a stage variant up in its shop (the free first
+  /// variant reads 1 in toolArr just as a new player's "none" does). Saved as "stageChosen",
+  /// "stageChosen2" … only when a variant is chosen or the dinosaur restarted; a missing key
+  /// reads 0 (the plain sky).
+  std::vector<int> stageChosen = std::vector<int>(5, 0);
   /// Hub badges: [0] prize draw waiting, [1] gifts waiting, [2] number of gifts.
   std::vector<int> redArr;
   /// Unclaimed gifts: kind (0 gold, 1 … 5 an item of that dinosaur) and value, in parallel.

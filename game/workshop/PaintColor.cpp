@@ -64,9 +64,10 @@ void PaintColor::choiceColor() {
     app->GoldStore = shown - kColourPrice;
     workshop::SetText("GoldCout", std::to_string(app->GoldStore));
     GameDataManager::SetInt("GoldStore", app->GoldStore);
+    tag->SetActive(false);
     if (colour && colour->shopItem >= 0 && dino > 0) {
       const size_t i = static_cast<size_t>(colour->shopItem);
-      if (controller && i < controller->payGoldArr.size() && controller->payGoldArr[i]) controller->payGoldArr[i]->SetActive(false);
+      if (controller) controller->HidePriceTag(colour->shopItem);
       auto* owned = app->Dino(dino).payArr;
       if (owned && i < owned->size()) {
         (*owned)[i] = 1;

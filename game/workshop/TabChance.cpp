@@ -30,6 +30,7 @@
 #include "ui/RectTransform.h"
 #include "ui/Text.h"
 #include "rewards/OpenBox.h"
+#include "workshop/ColourSets.h"
 #include "workshop/ImageSpriteFitSwitcher.h"
 #include "workshop/ImgMove.h"
 #include "workshop/OnLight.h"
@@ -52,6 +53,17 @@ std::string RecordKey(int dino, int record) {
   return dino == 1 ? "artArr" + std::to_string(record) : "art" + std::to_string(dino) + "Arr" + std::to_string(record);
 }
 
+// A shop button's price tag is its first child.
+engine::GameObject* PriceTagOf(engine::GameObject* button) {
+  return button && button->transform.childCount() > 0 ? &button->transform.GetChild(0)->gameObject() : nullptr;
+}
+
+// The colour a colour button paints (its number from the fifth character on).
+const workshop::ColourButton* ColourOfButton(int dino, engine::GameObject* button) {
+  const int b = button ? workshop::NumberIn(button->name, 4) : -1;
+  return b < 0 ? nullptr : workshop::Colour(dino, b);
+}
+
 void ApplyMaterial(engine::GameObject* g, const std::shared_ptr<engine::Material>& m) {
   if (!g || !m) return;
   for (auto* r : g->GetComponentsInChildren<engine::MeshRenderer>(true)) r->SetSharedMaterial(m);
@@ -60,6 +72,15 @@ void ApplyMaterial(engine::GameObject* g, const std::shared_ptr<engine::Material
 }  // namespace
 
 const workshop::WorkshopRow& TabChance::row() const { return workshop::Row(dino); }
+
+void TabChance::HidePriceTag(int item) {
+  if (item < 0) return;
+  if (static_cast<size_t>(item) < payGoldArr.size() && payGoldArr[static_cast<size_t>(item)])
+    payGoldArr[static_cast<size_t>(item)]->SetActive(false);
+  for (auto& button : colArr)
+    if (engine::GameObject* tag = PriceTagOf(button.get()))
+      if (const workshop::ColourButton* c = ColourOfButton(dino, button.get()); c && c->shopItem == item) tag->SetActive(false);
+}
 
 void TabChance::LockModel(bool locked) {
   if (TurnRotaion* turn = workshop::Turner()) turn->isCatch = locked;
@@ -121,10 +142,13 @@ void TabChance::Start() {
           if (rend->gameObject().name == "plate") rend->SetSharedMaterial(m);
   }
   const int parts = d.puzCount ? *d.puzCount : 1;
-  for (size_t i = 0; i < payGoldArr.size(); ++i) {
-    const bool owned = d.payArr && i < d.payArr->size() && (*d.payArr)[i] != 0;
-    if (payGoldArr[i]) payGoldArr[i]->SetActive(!owned);
-  }
+  auto owned = [&](int i) { return i >= 0 && d.payArr && static_cast<size_t>(i) < d.payArr->size() && (*d.payArr)[static_cast<size_t>(i)] != 0; };
+  for (size_t i = 0; i < payGoldArr.size(); ++i)
+    if (payGoldArr[i]) payGoldArr[i]->SetActive(!owned(static_cast<int>(i)));
+  // Every button of a priced colour (the tray's and the shop's colour page) shows the same tag.
+  for (auto& button : colArr)
+    if (engine::GameObject* tag = PriceTagOf(button.get()))
+      if (const workshop::ColourButton* c = ColourOfButton(dino, button.get()); c && c->shopItem >= 0) tag->SetActive(!owned(c->shopItem));
   workshop::SetText("payText", std::to_string(r.PriceOfPart(parts)));
   if (d.toolArr && static_cast<size_t>(r.platformIndex) < d.toolArr->size())
     ApplyMaterial(engine::Find("圆柱"),
@@ -375,8 +399,7 @@ void TabChance::GrantItem() {
     (*won)[static_cast<size_t>(index)] = 1;
     GameDataManager::SetIntArray(RecordKey(dino, record + 1), *won);
   }
-  if (toolNum >= 0 && static_cast<size_t>(toolNum) < payGoldArr.size() && payGoldArr[static_cast<size_t>(toolNum)])
-    payGoldArr[static_cast<size_t>(toolNum)]->SetActive(false);
+  HidePriceTag(toolNum);
   if (d.payArr && toolNum >= 0 && static_cast<size_t>(toolNum) < d.payArr->size()) {
     (*d.payArr)[static_cast<size_t>(toolNum)] = 1;
     GameDataManager::SetIntArray("payArr" + std::to_string(dino), *d.payArr);

@@ -124,6 +124,11 @@ class TabChance : public engine::Component {
   void choiceTool();
 
   const workshop::WorkshopRow& row() const;
+  /// Hides the price tag of shop item `item` wherever the screen shows it: its entry in
+  /// payGoldArr and, for a colour, the tag of each colour button of that colour.
+  void HidePriceTag(int item);
+  /// The picture of shop tab `page` (1 … 5), lit when its page is open, in the player's language.
+  static std::string TabPicture(int page, bool open);
 
   void Awake() override;
   void Start() override;

@@ -44,6 +44,11 @@ bool NotOwned(engine::GameObject* button) {
 
 }  // namespace
 
+std::string TabChance::TabPicture(int page, bool open) {
+  // The tabs carry the page's name, so English players get the English lettering.
+  return std::string(workshop::English() ? "En/" : "") + (open ? "道具发光" : "道具普通") + std::to_string(page);
+}
+
 void TabChance::openTab() {
   if (btn1) btn1->SetActive(false);
   if (btn2) btn2->SetActive(true);
@@ -63,12 +68,12 @@ void TabChance::choiceTab() {
   engine::GameObject* button = Selected();
   const int n = button ? workshop::NumberIn(button->name, 4) : -1;
   engine::Log::Info(std::to_string(n));
-  for (int i = 1; i <= 5; ++i) workshop::SetImage("tage" + std::to_string(i), "道具普通" + std::to_string(i));
+  for (int i = 1; i <= 5; ++i) workshop::SetImage("tage" + std::to_string(i), TabPicture(i, false));
   if (n < 1 || n > 5) return;
   engine::Ref<engine::GameObject>* pages[] = {&tag1, &tag2, &tag3, &tag4, &tag5};
   for (int i = 1; i <= 5; ++i)
     if (*pages[i - 1]) (*pages[i - 1])->SetActive(i == n);
-  workshop::SetImage("tage" + std::to_string(n), "道具发光" + std::to_string(n));
+  workshop::SetImage("tage" + std::to_string(n), TabPicture(n, true));
 }
 
 namespace {
@@ -86,8 +91,7 @@ bool Pay(TabChance& shop, int price, int tag) {
   app->GoldStore = shown - price;
   workshop::SetText("GoldCout", std::to_string(app->GoldStore));
   GameDataManager::SetInt("GoldStore", app->GoldStore);
-  if (tag >= 0 && static_cast<size_t>(tag) < shop.payGoldArr.size() && shop.payGoldArr[static_cast<size_t>(tag)])
-    shop.payGoldArr[static_cast<size_t>(tag)]->SetActive(false);
+  shop.HidePriceTag(tag);
   auto* owned = app->Dino(shop.dino).payArr;
   if (owned && tag >= 0 && static_cast<size_t>(tag) < owned->size()) {
     (*owned)[static_cast<size_t>(tag)] = 1;
@@ -121,6 +125,7 @@ void TabChance::choiceTool() {
   engine::GameObject* button = Selected();
   App* app = App::instance();
   const int n = button ? workshop::NumberIn(button->name, 3) : -1;
+  if (n < 0) return;  // not a decoration button
   const workshop::WorkshopRow& r = row();
   const int a = r.accessories;
   const int variants = static_cast<int>(stages.size()) - a;
@@ -149,6 +154,9 @@ void TabChance::choiceTool() {
           if (auto& model = stages[static_cast<size_t>(a + k - 1)]) model->SetActive(k == v);
         (*tools)[static_cast<size_t>(a + 1)] = v;
         save();
+        // Remembered apart from the variant's number, so the free first one shows again too.
+        app->stageChosen[static_cast<size_t>(dino - 1)] = 1;
+        GameDataManager::SetInt("stageChosen" + Suffix(dino), 1);
       }
     }
   }

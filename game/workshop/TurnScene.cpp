@@ -71,6 +71,9 @@ void TurnScene::Start() {
   clip = engine::Resources::Load<engine::AudioClip>("Sounds/click");
   if (app && app->isShow) {
     if (litGameBan) litGameBan->SetActive(true);
+    // Back from a mini-game on the hub: the carousel waits under the chooser as it does when
+    // the chooser is opened there by hand (closing it lets the carousel go again).
+    PauseCarousel(true);
     app->isShow = false;
   }
 }
@@ -253,6 +256,8 @@ void TurnScene::closeNoAndLitGame() {
   if (litGameBan) litGameBan->SetActive(false);
   if (playBan) playBan->SetActive(false);
   LockModel(false);
+  // Nothing covers the hub's carousel any more: it must not stay paused.
+  PauseCarousel(false);
 }
 
 void TurnScene::openBan() {

@@ -15,6 +15,29 @@ if [ "$status" -ne 0 ] || ! grep -q '^autoplay finished$' "$log"; then
   echo "autoplay ($course, seed $seed) did not finish: exit status $status"
   exit 1
 fi
+# What the summary says was done, against what the course asks for.
+summary() { grep -o "$1" "$log" | head -1; }
+number() { summary "$1" | grep -o '[0-9][0-9]*' | tail -1; }
+need() {  # what count-pattern least
+  local n
+  n=$(number "$2")
+  if [ "${n:-0}" -lt "$3" ]; then echo "autoplay ($course, seed $seed): $1 is '${n:-none}', wanted at least $3"; exit 1; fi
+}
+if grep -q '^  defect ' "$log"; then
+  echo "autoplay ($course, seed $seed) found defects:"
+  grep '^  defect ' "$log"
+  exit 1
+fi
+need "adventures played" 'adventures [0-9]*' 1
+need "adventure gold" 'adventures [0-9]* (gold [0-9]*' 1
+if [ "$course" = full ]; then
+  need "cake boards won" 'cake boards won [0-9]*' 4
+  need "mazes won" 'mazes won [0-9]*' 40
+  need "dinosaurs bought" 'dinosaurs bought [0-9]*' 4
+  need "weapons bought" 'weapons bought [0-9]*' 1
+  need "decorations bought" 'decorations bought [0-9]*' 1
+  need "sign-ins" 'sign-ins [0-9]*' 3
+fi
 store=$("$exe" --print-store --data-dir "$data/save")
 value() { printf '%s\n' "$store" | awk -F'\t' -v k="$1" '$1 == k { print $3 }'; }
 check() {  # key expected

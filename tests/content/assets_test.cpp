@@ -173,7 +173,12 @@ TEST(GeneratedSprites, EveryPictureTheGameLoadsIsMade) {
       "UI/logo", "UI/loadingBack", "UI/barBack", "UI/barFill"};
   std::set<std::string> listed = ListedPaths("sprites.txt");
   ASSERT_FALSE(listed.empty()) << "no sprite list in " << kAssets << ": build the assets first";
-  for (const char* path : required) {
+  std::vector<std::string> paths(std::begin(required), std::end(required));
+  // The workshop shop's page tabs, plain and lit, in both languages (they carry the page names).
+  for (const char* language : {"", "En/"})
+    for (const char* look : {"道具普通", "道具发光"})
+      for (int page = 1; page <= 5; ++page) paths.push_back(std::string(language) + look + std::to_string(page));
+  for (const std::string& path : paths) {
     EXPECT_TRUE(listed.count(path)) << path << " is not in the sprite list";
     EXPECT_TRUE(fs::is_regular_file(ResourceFile(path, ".png"))) << path << ".png is missing";
   }

@@ -96,6 +96,54 @@ TEST_P(AudioSdlBackend, OpensOnTheDummyDriverAndPlaysAClip) {
   EXPECT_TRUE(w.log.errors.empty());
 }
 
+// The music is minutes long: decoded whole it would hold tens of megabytes for the whole run.
+// A long clip streams from its file on the music stream and still takes mute, volume, pause and
+// its position; a second long sound while the stream is busy is decoded and plays beside it.
+TEST(AudioSdlMusic, LongClipStreamsFromItsFile) {
+  DriverEnv env("dummy");
+  audio_test::AudioWorld w(engine::audio::Backend::Sdl);
+  ASSERT_TRUE(Mixer());
+  // 15 s: under 240 KB as written, about 2.6 MB in the mixer's 44.1 kHz stereo.
+  w.WriteClip("Music/hub", 15.0);
+  auto clip = engine::Resources::Load<AudioClip>("Music/hub");
+  ASSERT_FALSE(clip->isEmpty);
+  EXPECT_NEAR(clip->length(), 15.0f, 1e-3f);
+
+  engine::GameObject* go = engine::CreateObject("BackMusic");
+  auto* s = go->AddComponent<AudioSource>();
+  s->SetClip(clip);
+  s->loop = true;
+  s->Play();
+  EXPECT_TRUE(Mixer()->streaming());
+  EXPECT_TRUE(s->isPlaying());
+  EXPECT_LT(Mixer()->decodedBytes(), 1u << 20);
+
+  s->SetMute(true);
+  ASSERT_EQ(Recorder::Playing().size(), 1u);
+  EXPECT_EQ(Recorder::Playing()[0].volume, 0.0f);
+  s->SetMute(false);
+  engine::AudioListener::SetVolume(0.5f);
+  EXPECT_NEAR(Recorder::Playing()[0].volume, 0.5f, 1.0f / 128);
+  w.Frames(3);
+  EXPECT_GE(s->time(), 0.0f);
+  EXPECT_LE(s->time(), clip->length());
+  s->Pause();
+  EXPECT_FALSE(s->isPlaying());
+  EXPECT_TRUE(Mixer()->streaming());
+  s->UnPause();
+  EXPECT_TRUE(s->isPlaying());
+
+  s->PlayOneShot(clip, 1.0f);
+  EXPECT_EQ(Recorder::Playing().size(), 2u);
+  EXPECT_GT(Mixer()->decodedBytes(), 2u << 20);
+
+  s->Stop();
+  EXPECT_FALSE(s->isPlaying());
+  EXPECT_FALSE(Mixer()->streaming());
+  EXPECT_TRUE(Recorder::Playing().empty());
+  EXPECT_TRUE(w.log.errors.empty());
+}
+
 // "dummy" is asked for directly; "no-such-driver" cannot open, so the backend falls back to dummy.
 INSTANTIATE_TEST_SUITE_P(Drivers, AudioSdlBackend, ::testing::Values("dummy", "no-such-driver"),
                          [](const ::testing::TestParamInfo<const char*>& i) {

@@ -346,13 +346,13 @@ TEST_P(ChooserTest, MenuButtonFourAndThePlayButtonHandOverToTheMiniGameChooser) 
   const ChooserCase& c = GetParam();
   SliderBox::focusIconID = 1;  // dinosaur 2, for sale, and no gold to buy it
   OpenHub();
-  engine::GameObject* chooser = nullptr;
-  if (c.withChooser) {
-    // The mini-game chooser of the hub's screen controller, which pauses and resumes on its own.
-    chooser = engine::CreateObject("litGameBan");
-    chooser->SetActive(false);
-    game().litGameBan = chooser;
-  }
+  // The hub's own mini-game chooser (on the screen controller of "goldBan"), or a hub built
+  // without one.
+  engine::GameObject* chooser = c.withChooser ? game().litGameBan.get() : nullptr;
+  if (c.withChooser)
+    ASSERT_NE(chooser, nullptr);
+  else
+    game().litGameBan = nullptr;
   if (c.fromMenu) {
     Tap("menuBtn");
     Tap("anniu44");

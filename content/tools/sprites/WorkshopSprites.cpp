@@ -255,7 +255,39 @@ void Stage1Picture(cairo_t* cr, int w, int h) {
   DrawGear(cr, w * 0.62, h * 0.55, w * 0.12, palette::steel, palette::steelEdge);
 }
 
+// The shop's five page tabs: a pill with the page's name, muted while another page is open,
+// bright with a twinkle on the open page. Pages: weapons, accessories, platforms, stage
+// variants, colours.
+constexpr std::array<const char*, 5> kTabWordsCn = {"武器", "饰品", "地台", "舞台", "颜色"};
+constexpr std::array<const char*, 5> kTabWordsEn = {"Arms", "Extras", "Stands", "Stages", "Paint"};
+template <int Page, bool English, bool Lit>
+void ShopTabPicture(cairo_t* cr, int w, int h) {
+  const char* words = (English ? kTabWordsEn : kTabWordsCn)[Page - 1];
+  DrawLabelledPill(cr, ButtonArea(w, h), Lit ? palette::claim : palette::neutral, words);
+  if (Lit) DrawSparkle(cr, w * 0.88, h * 0.2, h * 0.26);
+}
+
 constexpr std::array kSprites = {
+    SpriteDef{"道具普通1", 180, 120, ShopTabPicture<1, false, false>},
+    SpriteDef{"道具普通2", 180, 120, ShopTabPicture<2, false, false>},
+    SpriteDef{"道具普通3", 180, 120, ShopTabPicture<3, false, false>},
+    SpriteDef{"道具普通4", 180, 120, ShopTabPicture<4, false, false>},
+    SpriteDef{"道具普通5", 180, 120, ShopTabPicture<5, false, false>},
+    SpriteDef{"道具发光1", 180, 120, ShopTabPicture<1, false, true>},
+    SpriteDef{"道具发光2", 180, 120, ShopTabPicture<2, false, true>},
+    SpriteDef{"道具发光3", 180, 120, ShopTabPicture<3, false, true>},
+    SpriteDef{"道具发光4", 180, 120, ShopTabPicture<4, false, true>},
+    SpriteDef{"道具发光5", 180, 120, ShopTabPicture<5, false, true>},
+    SpriteDef{"En/道具普通1", 180, 120, ShopTabPicture<1, true, false>},
+    SpriteDef{"En/道具普通2", 180, 120, ShopTabPicture<2, true, false>},
+    SpriteDef{"En/道具普通3", 180, 120, ShopTabPicture<3, true, false>},
+    SpriteDef{"En/道具普通4", 180, 120, ShopTabPicture<4, true, false>},
+    SpriteDef{"En/道具普通5", 180, 120, ShopTabPicture<5, true, false>},
+    SpriteDef{"En/道具发光1", 180, 120, ShopTabPicture<1, true, true>},
+    SpriteDef{"En/道具发光2", 180, 120, ShopTabPicture<2, true, true>},
+    SpriteDef{"En/道具发光3", 180, 120, ShopTabPicture<3, true, true>},
+    SpriteDef{"En/道具发光4", 180, 120, ShopTabPicture<4, true, true>},
+    SpriteDef{"En/道具发光5", 180, 120, ShopTabPicture<5, true, true>},
     SpriteDef{"UI/btnShop", 170, 170, BtnShopPicture},
     SpriteDef{"UI/btnGames", 170, 170, BtnGamesPicture},
     SpriteDef{"UI/btnHome", 200, 200, BtnHomePicture},
