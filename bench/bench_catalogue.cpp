@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "BenchBoot.h"
 #include "Boot.h"
 #include "core/Engine.h"
 #include "core/Log.h"
@@ -90,13 +91,8 @@ Times Summary(std::vector<double> ms) {
 // Opens the hub headless (first run, fresh data folder) and times `frames` paced frames from
 // the frame the hub is active. With `url`, also counts the frames until the downloads ended.
 FrameTimes HubFrames(const std::string& url, int frames, int* downloadFrames) {
-  char tmpl[] = "/tmp/dinoworks-bench-XXXXXX";
-  const std::string dir = mkdtemp(tmpl);
-  app::BootConfig cfg;
-  cfg.options.headless = true;
-  cfg.options.dataDir = dir;
-  cfg.options.assets = DINO_BENCH_ASSET_DIR;
-  cfg.options.lang = "cn";
+  const std::string dir = bench::MakeDataDir();
+  app::BootConfig cfg = bench::HeadlessConfig(dir);
   cfg.options.hasCatalogueUrl = true;
   cfg.options.catalogueUrl = url;
   app::StartEngine(cfg);

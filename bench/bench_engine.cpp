@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "BenchBoot.h"
 #include "Boot.h"
 #include "core/Engine.h"
 #include "core/Log.h"
@@ -33,26 +34,11 @@ void BM_FrameWith1000UpdatingComponents(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameWith1000UpdatingComponents)->Unit(benchmark::kMicrosecond);
 
-std::string TempDir() {
-  char tmpl[] = "/tmp/dinoworks-bench-XXXXXX";
-  return mkdtemp(tmpl);
-}
-
-// A headless run on the built assets with its save in `dir`.
-app::BootConfig HeadlessConfig(const std::string& dir) {
-  app::BootConfig cfg;
-  cfg.options.headless = true;
-  cfg.options.dataDir = dir;
-  cfg.options.assets = DINO_BENCH_ASSET_DIR;
-  cfg.options.lang = "cn";
-  return cfg;
-}
-
 // Start-up to the frame on which the hub is the active scene.
 void BootToHub(benchmark::State& state, bool firstRun) {
   engine::Log::SetQuiet(true);
-  std::string dir = TempDir();
-  app::BootConfig cfg = HeadlessConfig(dir);
+  std::string dir = bench::MakeDataDir();
+  app::BootConfig cfg = bench::HeadlessConfig(dir);
   if (!firstRun) {
     app::StartEngine(cfg);
     app::BootGame();
@@ -89,8 +75,8 @@ BENCHMARK(BM_BootToHubReturningPlayer)->Unit(benchmark::kMillisecond);
 // The first-run seeding alone: every saved field written with its encoding and committed.
 void BM_FirstRunSeeding(benchmark::State& state) {
   engine::Log::SetQuiet(true);
-  std::string dir = TempDir();
-  app::StartEngine(HeadlessConfig(dir));
+  std::string dir = bench::MakeDataDir();
+  app::StartEngine(bench::HeadlessConfig(dir));
   App* a = engine::CreateObject("record")->AddComponent<App>();
   a->BuildInitialState();
   for (auto _ : state) {
@@ -108,8 +94,8 @@ BENCHMARK(BM_FirstRunSeeding)->Unit(benchmark::kMillisecond);
 // the same writes with a commit of their own after the gold and after the list.
 void Purchase(benchmark::State& state, bool inOneStep) {
   engine::Log::SetQuiet(true);
-  std::string dir = TempDir();
-  app::StartEngine(HeadlessConfig(dir));
+  std::string dir = bench::MakeDataDir();
+  app::StartEngine(bench::HeadlessConfig(dir));
   int gold = 1000000;
   for (auto _ : state) {
     --gold;
@@ -134,8 +120,8 @@ BENCHMARK(BM_PurchaseInTwoCommits)->Unit(benchmark::kMicrosecond);
 // A frame step that saved nothing: what the commit at the end of every frame costs then.
 void BM_FrameEndWithNothingToSave(benchmark::State& state) {
   engine::Log::SetQuiet(true);
-  std::string dir = TempDir();
-  app::StartEngine(HeadlessConfig(dir));
+  std::string dir = bench::MakeDataDir();
+  app::StartEngine(bench::HeadlessConfig(dir));
   for (auto _ : state) {
     engine::Step::Scope step;
   }

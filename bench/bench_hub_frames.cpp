@@ -17,38 +17,26 @@
 // Run it at LP_NUM_THREADS=2 and with the default thread count (bench/hub_frames.sh does both).
 #include <epoxy/gl.h>
 
-#include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <filesystem>
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "Boot.h"
+#include "WindowBench.h"
 #include "backends/FrameTimes.h"
-#include "backends/GlRenderer.h"
-#include "backends/Window.h"
 #include "core/Engine.h"
 #include "core/Input.h"
-#include "core/Log.h"
-#include "core/Scene.h"
-#include "core/Screen.h"
 #include "render/Camera.h"
 #include "render/Light.h"
 #include "render/RenderList.h"
 #include "render/Renderer.h"
 
 using namespace engine;
-using WallClock = std::chrono::steady_clock;
+using bench::Ms;
+using bench::WallClock;
 
 namespace {
-
-constexpr float kDelta = 1.0f / 60.0f;
-
-double Ms(WallClock::time_point a, WallClock::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); }
 
 // ---- the floor: one mesh, one draw, a plain lit shader ----
 
@@ -217,64 +205,17 @@ void PrintRow(const Series& s, double floorMedian, double floorP99) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  int width = 540, height = 960, rounds = 6, blockFrames = 50;
-  for (int i = 1; i + 1 < argc; i += 2) {
-    if (!std::strcmp(argv[i], "--window")) std::sscanf(argv[i + 1], "%dx%d", &width, &height);
-    if (!std::strcmp(argv[i], "--rounds")) rounds = std::atoi(argv[i + 1]);
-    if (!std::strcmp(argv[i], "--frames")) blockFrames = std::atoi(argv[i + 1]);
-  }
-  Log::SetQuiet(true);
-  char tmpl[] = "/tmp/dinoworks-bench-XXXXXX";
-  const std::string dir = mkdtemp(tmpl);
-  app::BootConfig cfg;
-  cfg.options.headless = true;  // fixed clock and silent audio; the window is opened here
-  cfg.options.dataDir = dir;
-  cfg.options.assets = DINO_BENCH_ASSET_DIR;
-  cfg.options.lang = "cn";
-  cfg.options.windowWidth = width;
-  cfg.options.windowHeight = height;
-
-  const WallClock::time_point start = WallClock::now();
-  app::StartEngine(cfg);
-  WindowConfig wc;
-  wc.width = width;
-  wc.height = height;
-  std::string error;
-  std::unique_ptr<Window> window = Window::Open(wc, &error);
-  std::unique_ptr<GlRenderer> renderer = window ? GlRenderer::Create(&error) : nullptr;
-  if (!renderer) {
-    std::printf("hub frames skipped: %s\n", error.c_str());
-    app::StopEngine();
-    std::filesystem::remove_all(dir);
-    return 0;
-  }
-  const int w = window->drawableWidth(), h = window->drawableHeight();
-  app::BootGame();
+  const bench::WindowArgs args = bench::ParseWindowArgs(argc, argv, {.rounds = 6, .blockFrames = 50});
+  const int rounds = args.rounds, blockFrames = args.blockFrames;
+  bench::WindowBench bench("hub frames", args.width, args.height);
+  if (!bench.ok()) return 0;
+  Window& window = bench.window();
+  GlRenderer& renderer = bench.renderer();
+  const int w = bench.width(), h = bench.height();
   Engine& e = Engine::Get();
-  double firstFrameMs = -1;
-  int framesToHub = 0;
-  for (; framesToHub < 1200; ++framesToHub) {
-    window->PumpEvents();
-    e.Frame(kDelta);
-    renderer->Render(w, h);
-    window->Present();
-    if (firstFrameMs < 0) {
-      renderer->Finish();
-      firstFrameMs = Ms(start, WallClock::now());
-    }
-    Scene* s = SceneManager::GetActiveScene();
-    if (s && s->name() == "ChoiceDio") break;
-  }
-  // Let the entry animations settle.
-  for (int i = 0; i < 120; ++i) {
-    e.Frame(kDelta);
-    renderer->Render(w, h);
-    window->Present();
-  }
-  renderer->Finish();
-  const char* threads = std::getenv("LP_NUM_THREADS");
+  const int framesToHub = bench.BootToHub();
   std::printf("hub frames at %dx%d on %s, LP_NUM_THREADS=%s; first frame %.0f ms after start, hub after %d frames\n", w, h,
-              renderer->contextDescription().c_str(), threads ? threads : "(default)", firstFrameMs, framesToHub);
+              renderer.contextDescription().c_str(), bench::RasterThreads(), bench.firstFrameMs(), framesToHub);
 
   Floor floor;
   floor.Capture(w, h);
@@ -285,15 +226,9 @@ int main(int argc, char** argv) {
   int scrollFrame = 0;
 
   auto hubFrame = [&](Series& s, bool scroll) {
-    const WallClock::time_point t0 = WallClock::now();
-    window->PumpEvents();
     if (scroll) ScrollInput(scrollFrame++, w, h);
-    e.Frame(kDelta);
-    renderer->Render(w, h);
-    window->Present();
-    renderer->Finish();
-    s.times.Add(Ms(t0, WallClock::now()));
-    s.stats = renderer->stats();
+    s.times.Add(bench.TimedFrame());
+    s.stats = renderer.stats();
   };
   // A warm-up block of each, not counted.
   Series scratch{"", {}, {}};
@@ -303,20 +238,20 @@ int main(int argc, char** argv) {
     for (bool triangles : {false, true})
       for (int i = 0; i < blockFrames; ++i) {
         const WallClock::time_point t0 = WallClock::now();
-        window->PumpEvents();
+        window.PumpEvents();
         floor.Draw(triangles);
-        window->Present();
+        window.Present();
         glFinish();
         (triangles ? floorS : clearS).times.Add(Ms(t0, WallClock::now()));
       }
     for (bool plain : {false, true}) {
-      renderer->SetPlain(plain);
+      renderer.SetPlain(plain);
       for (int i = 0; i < blockFrames; ++i) hubFrame(plain ? plainRestS : restS, false);
       for (int i = 0; i < blockFrames; ++i) hubFrame(plain ? plainScrollS : scrollS, true);
       // Back to rest: let the carousel settle before the next rest block.
       for (int i = 0; i < 90; ++i) hubFrame(scratch, false);
     }
-    renderer->SetPlain(false);
+    renderer.SetPlain(false);
   }
   PrintRow(clearS, floorS.times.median(), floorS.times.p99());
   PrintRow(floorS, floorS.times.median(), floorS.times.p99());
@@ -326,25 +261,25 @@ int main(int argc, char** argv) {
   PrintRow(plainScrollS, floorS.times.median(), floorS.times.p99());
 
   // Where the time goes: one profiled block of each.
-  renderer->SetProfiling(true);
+  renderer.SetProfiling(true);
   for (bool scroll : {false, true}) {
     std::vector<FrameTimes> passes(kRenderPassCount), cpu(kRenderPassCount);
     FrameTimes update, present;
     for (int i = 0; i < blockFrames; ++i) {
-      window->PumpEvents();
+      window.PumpEvents();
       if (scroll) ScrollInput(scrollFrame++, w, h);
       const WallClock::time_point t0 = WallClock::now();
-      e.Frame(kDelta);
+      e.Frame(app::kFixedFrameDelta);
       const WallClock::time_point t1 = WallClock::now();
-      renderer->Render(w, h);
+      renderer.Render(w, h);
       const WallClock::time_point t2 = WallClock::now();
-      window->Present();
-      renderer->Finish();
+      window.Present();
+      renderer.Finish();
       update.Add(Ms(t0, t1));
       present.Add(Ms(t2, WallClock::now()));
       for (int p = 0; p < kRenderPassCount; ++p) {
-        passes[static_cast<size_t>(p)].Add(renderer->profile().passes[static_cast<size_t>(p)].gpuMs);
-        cpu[static_cast<size_t>(p)].Add(renderer->profile().passes[static_cast<size_t>(p)].cpuMs);
+        passes[static_cast<size_t>(p)].Add(renderer.profile().passes[static_cast<size_t>(p)].gpuMs);
+        cpu[static_cast<size_t>(p)].Add(renderer.profile().passes[static_cast<size_t>(p)].cpuMs);
       }
     }
     std::printf("%s, profiled (median / p99 ms; cpu = issuing, gpu = until done):\n", scroll ? "scroll" : "rest");
@@ -354,14 +289,10 @@ int main(int argc, char** argv) {
                   passes[static_cast<size_t>(p)].median(), passes[static_cast<size_t>(p)].p99(),
                   cpu[static_cast<size_t>(p)].median(), cpu[static_cast<size_t>(p)].p99());
     std::printf("  %-12s %6.2f / %6.2f\n", "present", present.median(), present.p99());
-    const RenderStats& st = renderer->stats();
+    const RenderStats& st = renderer.stats();
     std::printf("  draws %d (meshes %d, shadow %d, interface %d), triangles %d, shadow %d, interface %d\n", st.drawCalls,
                 st.meshDrawCalls, st.shadowDrawCalls, st.uiDrawCalls, st.triangles, st.shadowTriangles, st.uiTriangles);
   }
-  renderer->SetProfiling(false);
-  renderer.reset();
-  window.reset();
-  app::StopEngine();
-  std::filesystem::remove_all(dir);
+  renderer.SetProfiling(false);
   return 0;
 }

@@ -7,34 +7,22 @@
 //
 // usage: bench_minigame_frames [--window WxH] [--rounds N] [--frames N]
 // Run it at LP_NUM_THREADS=2 (bench/minigame_frames.sh does).
-#include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <filesystem>
 #include <string>
 
-#include "Boot.h"
+#include "WindowBench.h"
 #include "backends/FrameTimes.h"
-#include "backends/GlRenderer.h"
-#include "backends/Window.h"
-#include "core/Engine.h"
-#include "core/Log.h"
-#include "core/Scene.h"
+#include "core/Object.h"
 #include "minigames/MazeAutoPlay.h"
 #include "minigames/game1_play.h"
 #include "state/App.h"
 #include "state/Globe.h"
 
 using namespace engine;
-using WallClock = std::chrono::steady_clock;
 
 namespace {
 
-constexpr float kDelta = 1.0f / 60.0f;
 constexpr int kSettleFrames = 90;
-
-double Ms(WallClock::time_point a, WallClock::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); }
 
 struct Series {
   const char* name;
@@ -46,64 +34,28 @@ struct Series {
 }  // namespace
 
 int main(int argc, char** argv) {
-  int width = 540, height = 960, rounds = 4, blockFrames = 60;
-  for (int i = 1; i + 1 < argc; i += 2) {
-    if (!std::strcmp(argv[i], "--window")) std::sscanf(argv[i + 1], "%dx%d", &width, &height);
-    if (!std::strcmp(argv[i], "--rounds")) rounds = std::atoi(argv[i + 1]);
-    if (!std::strcmp(argv[i], "--frames")) blockFrames = std::atoi(argv[i + 1]);
-  }
-  Log::SetQuiet(true);
-  char tmpl[] = "/tmp/dinoworks-bench-XXXXXX";
-  const std::string dir = mkdtemp(tmpl);
-  app::BootConfig cfg;
-  cfg.options.headless = true;  // fixed clock and silent audio; the window is opened here
-  cfg.options.dataDir = dir;
-  cfg.options.assets = DINO_BENCH_ASSET_DIR;
-  cfg.options.lang = "cn";
-  cfg.options.windowWidth = width;
-  cfg.options.windowHeight = height;
-  app::StartEngine(cfg);
-  WindowConfig wc;
-  wc.width = width;
-  wc.height = height;
-  std::string error;
-  std::unique_ptr<Window> window = Window::Open(wc, &error);
-  std::unique_ptr<GlRenderer> renderer = window ? GlRenderer::Create(&error) : nullptr;
-  if (!renderer) {
-    std::printf("mini-game frames skipped: %s\n", error.c_str());
-    app::StopEngine();
-    std::filesystem::remove_all(dir);
-    return 0;
-  }
-  const int w = window->drawableWidth(), h = window->drawableHeight();
-  app::BootGame();
-  Engine& e = Engine::Get();
+  const bench::WindowArgs args = bench::ParseWindowArgs(argc, argv, {.rounds = 4, .blockFrames = 60});
+  const int rounds = args.rounds, blockFrames = args.blockFrames;
+  bench::WindowBench bench("mini-game frames", args.width, args.height);
+  if (!bench.ok()) return 0;
+  GlRenderer& renderer = bench.renderer();
+  const int w = bench.width(), h = bench.height();
   auto frame = [&](Series* s) {
-    const WallClock::time_point t0 = WallClock::now();
-    window->PumpEvents();
-    e.Frame(kDelta);
-    renderer->Render(w, h);
-    window->Present();
-    renderer->Finish();
+    const double ms = bench.TimedFrame();
     if (s) {
-      s->times.Add(Ms(t0, WallClock::now()));
-      s->stats = renderer->stats();
+      s->times.Add(ms);
+      s->stats = renderer.stats();
     }
   };
-  for (int i = 0; i < 600; ++i) {
-    frame(nullptr);
-    Scene* s = SceneManager::GetActiveScene();
-    if (s && s->name() == "ChoiceDio") break;
-  }
+  bench.BootToHub(600, 0);
   App* app = App::instance();
   app->game1Level = 35;  // the five-kind board
   app->game3Level = 40;  // the largest maze
   for (int i = 0; i < 120; ++i) frame(nullptr);
 
   Series hub{"hub", "ChoiceDio", {}, {}}, cake{"cake", "Game1", {}, {}}, ball{"ball", "Game3", {}, {}};
-  const char* threads = std::getenv("LP_NUM_THREADS");
-  std::printf("mini-game frames at %dx%d on %s, LP_NUM_THREADS=%s\n", w, h, renderer->contextDescription().c_str(),
-              threads ? threads : "(default)");
+  std::printf("mini-game frames at %dx%d on %s, LP_NUM_THREADS=%s\n", w, h, renderer.contextDescription().c_str(),
+              bench::RasterThreads());
   std::string at = "ChoiceDio";
   auto go = [&](Series& s) {
     if (at != s.scene) {
@@ -132,9 +84,5 @@ int main(int argc, char** argv) {
                 s->name, s->times.median(), s->times.p99(), hub.times.median() > 0 ? s->times.median() / hub.times.median() : 0.0,
                 hub.times.p99() > 0 ? s->times.p99() / hub.times.p99() : 0.0, s->stats.drawCalls, s->stats.triangles,
                 s->stats.shadowTriangles);
-  renderer.reset();
-  window.reset();
-  app::StopEngine();
-  std::filesystem::remove_all(dir);
   return 0;
 }

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "BenchBoot.h"
 #include "Boot.h"
 #include "core/Engine.h"
 #include "core/Log.h"
@@ -27,21 +28,11 @@ namespace {
 
 constexpr float kDelta = 1.0f / 60.0f;
 
-std::string TempDir() {
-  char tmpl[] = "/tmp/dinoworks-bench-XXXXXX";
-  return mkdtemp(tmpl);
-}
-
 // Boots headless to the hub and opens `game` at `level` as the chooser would.
 std::string OpenGame(const std::string& game, int level) {
   engine::Log::SetQuiet(true);
-  std::string dir = TempDir();
-  app::BootConfig cfg;
-  cfg.options.headless = true;
-  cfg.options.dataDir = dir;
-  cfg.options.assets = DINO_BENCH_ASSET_DIR;
-  cfg.options.lang = "cn";
-  app::StartEngine(cfg);
+  std::string dir = bench::MakeDataDir();
+  app::StartEngine(bench::HeadlessConfig(dir));
   app::BootGame();
   engine::Engine& e = engine::Engine::Get();
   e.RunFrames(150, kDelta);

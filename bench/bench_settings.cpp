@@ -115,6 +115,7 @@ void StorePurchase(benchmark::State& state, engine::SqliteSync sync) {
     for (auto _ : state) {
       ++gold;
       store.SetInt("GoldStore", gold);
+      // One item more owned each time (the array is saved whole, like the shop does).
       for (int i = 0; i < 25; ++i) store.SetInt("payArr5IntArray" + std::to_string(i), i == gold % 25 ? 1 : 0);
       store.SetInt("payArr5IntArray", 25);
       for (int i = 0; i < 13; ++i) store.SetInt("gunsArr5IntList" + std::to_string(i), i == gold % 13 ? 1 : 0);

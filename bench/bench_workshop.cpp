@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchBoot.h"
 #include "Boot.h"
 #include "core/Engine.h"
 #include "core/Input.h"
@@ -66,13 +67,7 @@ int main(int argc, char** argv) {
   for (int i = 1; i + 1 < argc; ++i)
     if (std::strcmp(argv[i], "--frames") == 0) frames = std::max(20, std::atoi(argv[i + 1]));
   engine::Log::SetQuiet(true);
-  char tmpl[] = "/tmp/dinoworks-bench-XXXXXX";
-  app::BootConfig cfg;
-  cfg.options.headless = true;
-  cfg.options.dataDir = mkdtemp(tmpl);
-  cfg.options.assets = DINO_BENCH_ASSET_DIR;
-  cfg.options.lang = "cn";
-  app::StartEngine(cfg);
+  app::StartEngine(bench::HeadlessConfig(bench::MakeDataDir()));
   app::BootGame();
   engine::Engine::Get().RunFrames(180);
   App::instance()->isTeach = 2;

@@ -1,6 +1,18 @@
-# Warnings for our own targets (third-party headers are included as system headers).
+# Warnings for our own targets (third-party headers are included as system headers). Our code
+# builds without a warning, and the normal build keeps it so: there a warning is an error, so one
+# cannot land unseen (every landing runs the normal build). The sanitizer build (-O0, another set
+# of flags) keeps them as warnings; -DDINO_WERROR=OFF does the same for the normal build.
+if(DINO_SANITIZE)
+  set(dino_werror_default OFF)
+else()
+  set(dino_werror_default ON)
+endif()
+option(DINO_WERROR "Treat warnings in our own code as errors" ${dino_werror_default})
 function(dino_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wno-unused-parameter)
+  if(DINO_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
 endfunction()
 
 # dino_layer(TARGET BASE dir DIRS a b ...): a static library built from every .cpp under the

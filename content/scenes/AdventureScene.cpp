@@ -57,7 +57,6 @@ constexpr float kCameraDistance = 8.0f;
 // size, few enough that a phone without a GPU keeps its frame rate.
 constexpr int kEnemyCount = 12;
 constexpr int kPanelOrder = 20;
-constexpr engine::Color kOutline{0.18f, 0.11f, 0.06f, 1.0f};
 constexpr engine::Color kDim{0.05f, 0.08f, 0.2f, 0.45f};
 
 bool English() { return App::language == "en"; }
@@ -75,11 +74,7 @@ MainAdventure* Controller(engine::Scene& scene) {
 
 engine::Text* Label(engine::Transform* parent, const std::string& name, const std::string& text, int size, engine::Color color,
                     Vector2 anchor, Vector2 offset, Vector2 box, bool outline = true) {
-  engine::Text* t = kit::MakeText(parent, name, text, size, color, anchor, offset, box);
-  t->outline = outline;
-  t->outlineColor = kOutline;
-  t->outlineWidth = 5.0f;
-  return t;
+  return kit::MakeLabel(parent, name, text, size, color, anchor, offset, box, outline);
 }
 
 engine::Image* Picture(engine::Transform* parent, const std::string& name, const std::string& sprite, Vector2 anchor,

@@ -17,7 +17,6 @@
 #include "minigames/game1_turnBan.h"
 #include "physics/Collider.h"
 #include "physics/Rigidbody.h"
-#include "render/Camera.h"
 #include "render/Material.h"
 #include "render/Mesh.h"
 #include "render/MeshRenderer.h"
@@ -212,19 +211,7 @@ class CakeCounter : public engine::Component {
 };
 
 void BuildGame1(engine::Scene& scene) {
-  scene.skybox = engine::Resources::Load<engine::Material>("sky1");
-  scene.ambientLight = Color(0.58f, 0.58f, 0.64f, 1.0f);
-
-  engine::GameObject* camObj = engine::CreateObject("Main Camera");
-  camObj->tag = "MainCamera";
-  camObj->transform.localPosition = {0.0f, 22.0f, -14.5f};
-  camObj->transform.localRotation = engine::LookRotation(Vector3(0.0f, -0.2f, 1.2f) - camObj->transform.localPosition);
-  auto* cam = camObj->AddComponent<engine::Camera>();
-  cam->fieldOfView = 60.0f;
-  cam->nearClipPlane = 1.0f;
-  cam->farClipPlane = 200.0f;
-  minikit::BuildSun();
-
+  minikit::BuildStage(scene, Color(0.58f, 0.58f, 0.64f, 1.0f), {0.0f, 22.0f, -14.5f}, {0.0f, -0.2f, 1.2f});
   minikit::GameUi ui = minikit::BuildGameUi(true);
 
   engine::GameObject* playBox = engine::CreateObject("playBox");

@@ -14,7 +14,6 @@
 #include "physics/Collider.h"
 #include "physics/Physics.h"
 #include "physics/Rigidbody.h"
-#include "render/Camera.h"
 #include "render/Material.h"
 #include "render/Mesh.h"
 #include "render/MeshFilter.h"
@@ -152,20 +151,9 @@ class LevelLabel : public engine::Component {
 };
 
 void BuildGame3(engine::Scene& scene) {
-  scene.skybox = engine::Resources::Load<engine::Material>("sky1");
-  scene.ambientLight = Color(0.6f, 0.6f, 0.66f, 1.0f);
-
-  engine::GameObject* camObj = engine::CreateObject("Main Camera");
-  camObj->tag = "MainCamera";
-  camObj->transform.localPosition = {0.0f, 19.5f, -5.0f};
-  camObj->transform.localRotation = engine::LookRotation(Vector3(0.0f, 0.0f, 0.9f) - camObj->transform.localPosition);
-  auto* cam = camObj->AddComponent<engine::Camera>();
-  cam->fieldOfView = 60.0f;
-  cam->nearClipPlane = 1.0f;
-  cam->farClipPlane = 200.0f;
+  engine::GameObject* camObj =
+      minikit::BuildStage(scene, Color(0.6f, 0.6f, 0.66f, 1.0f), {0.0f, 19.5f, -5.0f}, {0.0f, 0.0f, 0.9f});
   camObj->AddComponent<CameraShake>()->SetEnabled(false);
-  minikit::BuildSun();
-
   minikit::GameUi ui = minikit::BuildGameUi(false);
 
   engine::GameObject* playBox = engine::CreateObject("playBox");

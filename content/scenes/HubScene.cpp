@@ -67,7 +67,6 @@ constexpr int kHudCanvasOrder = 10;
 constexpr int kPanelCanvasOrder = 20;
 
 constexpr engine::Color kDim{0.05f, 0.08f, 0.2f, 0.45f};
-constexpr engine::Color kOutline{0.18f, 0.11f, 0.06f, 1.0f};
 
 bool English() { return App::language == "en"; }
 
@@ -153,18 +152,11 @@ engine::Button* ControllerButton(engine::Transform* parent, const std::string& n
 
 engine::Text* Label(engine::Transform* parent, const std::string& name, const std::string& text, int size,
                     engine::Color color, Vector2 offset, Vector2 box, bool outline) {
-  engine::Text* t = kit::MakeText(parent, name, text, size, color, {0.5f, 0.5f}, offset, box);
-  t->outline = outline;
-  t->outlineColor = kOutline;
-  t->outlineWidth = 5.0f;
-  return t;
+  return kit::MakeLabel(parent, name, text, size, color, {0.5f, 0.5f}, offset, box, outline);
 }
 
 /// A full-screen dim that also catches the pointer, so nothing behind an open panel is pressed.
-void Backdrop(engine::Transform* parent) {
-  engine::GameObject* dim = kit::MakeGroup(parent, "dim");
-  dim->AddComponent<engine::Image>()->color = kDim;
-}
+void Backdrop(engine::Transform* parent) { kit::MakeBackdrop(parent, kDim); }
 
 engine::Image* SlicedPanel(engine::Transform* parent, const std::string& name, const std::string& sprite, Vector2 offset,
                            Vector2 size) {

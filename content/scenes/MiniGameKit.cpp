@@ -10,9 +10,11 @@
 #include "core/Object.h"
 #include "core/Ref.h"
 #include "core/Resource.h"
+#include "core/Scene.h"
 #include "minigames/litBtnChance.h"
 #include "promo/UIPanelFitSafeArea.h"
 #include "render/Animator.h"
+#include "render/Camera.h"
 #include "render/Light.h"
 #include "render/Material.h"
 #include "render/Mesh.h"
@@ -38,27 +40,12 @@ using engine::Vector3;
 constexpr int kHudOrder = 10;
 constexpr int kPanelOrder = 20;
 constexpr engine::Color kDim{0.05f, 0.08f, 0.2f, 0.5f};
-constexpr engine::Color kOutline{0.18f, 0.11f, 0.06f, 1.0f};
 // Seconds the star bursts and the coins fly.
 constexpr float kStarSeconds = 1.3f;
 constexpr float kFlySeconds = 1.0f;
 constexpr int kFlyingCoins = 8;
 
 bool English() { return App::language == "en"; }
-
-engine::Text* Label(engine::Transform* parent, const std::string& name, const std::string& text, int size,
-                    engine::Color color, Vector2 anchor, Vector2 offset, Vector2 box, bool outline) {
-  engine::Text* t = kit::MakeText(parent, name, text, size, color, anchor, offset, box);
-  t->outline = outline;
-  t->outlineColor = kOutline;
-  t->outlineWidth = 5.0f;
-  return t;
-}
-
-void Backdrop(engine::Transform* parent) {
-  engine::GameObject* dim = kit::MakeGroup(parent, "dim");
-  dim->AddComponent<engine::Image>()->color = kDim;
-}
 
 engine::Image* Panel(engine::Transform* parent, const std::string& name, Vector2 offset, Vector2 size) {
   engine::Image* panel = kit::MakeImage(parent, name, "UI/panelCream", {0.5f, 0.5f}, offset, size);
@@ -87,7 +74,7 @@ engine::Button* PanelButton(engine::Transform* parent, const std::string& name, 
 // 3 close). While it is open the games wait (their components look at it every frame).
 engine::GameObject* BuildMenu(engine::Transform* root, TurnScene* screen) {
   engine::GameObject* menu = kit::MakeGroup(root, "menuObj");
-  Backdrop(&menu->transform);
+  kit::MakeBackdrop(&menu->transform, kDim);
   engine::Transform* m = &menu->transform;
   kit::MakeImage(m, "menuPanel", "UI/menuPanel", {0.5f, 0.5f}, {0, 20}, {820, 760});
   kit::MakeImage(m, "menuImage", "UI/menuTitle", {0.5f, 0.5f}, {0, 400}, {640, 190});
@@ -99,8 +86,8 @@ engine::GameObject* BuildMenu(engine::Transform* root, TurnScene* screen) {
   };
   button("anniu11", "soundOpen", {-170, 70}, {230, 230});
   button("anniu22", "soundOpen", {170, 70}, {230, 230});
-  Label(m, "musicLabel", English() ? "Music" : "音乐", 56, kit::kBrown, {0.5f, 0.5f}, {-170, -90}, {300, 80}, false);
-  Label(m, "soundLabel", English() ? "Sound" : "音效", 56, kit::kBrown, {0.5f, 0.5f}, {170, -90}, {300, 80}, false);
+  kit::MakeLabel(m, "musicLabel", English() ? "Music" : "音乐", 56, kit::kBrown, {0.5f, 0.5f}, {-170, -90}, {300, 80}, false);
+  kit::MakeLabel(m, "soundLabel", English() ? "Sound" : "音效", 56, kit::kBrown, {0.5f, 0.5f}, {170, -90}, {300, 80}, false);
   button("anniu33", "UI/btnClose", {375, 345}, {150, 150});
   menu->SetActive(false);
   return menu;
@@ -171,18 +158,18 @@ engine::GameObject* BuildGoldFly(engine::Transform* root) {
 
 engine::GameObject* BuildWinPanel(engine::Transform* root, litBtnChance* panel) {
   engine::GameObject* win = kit::MakeGroup(root, "winBan");
-  Backdrop(&win->transform);
+  kit::MakeBackdrop(&win->transform, kDim);
   engine::Transform* p = &win->transform;
   Panel(p, "winPanel", {0, 0}, {880, 960});
   kit::MakeImage(p, "goodImage", "UI/sogood", {0.5f, 0.5f}, {0, 470}, {680, 212});
   kit::MakeImage(p, "winCoin", "UI/coin", {0.5f, 0.5f}, {-150, 200}, {230, 230});
-  Label(p, "winGold", "1200", 110, engine::Color(1.0f, 0.8f, 0.16f, 1.0f), {0.5f, 0.5f}, {110, 195}, {360, 150}, true);
+  kit::MakeLabel(p, "winGold", "1200", 110, engine::Color(1.0f, 0.8f, 0.16f, 1.0f), {0.5f, 0.5f}, {110, 195}, {360, 150}, true);
   PanelButton(p, "winBtn1", "UI/get3", {0, -30}, {620, 188}, panel, &litBtnChance::lookAdv);
   engine::Button* free = PanelButton(p, "winFree", "UI/btnNeutral", {0, -250}, {520, 160}, panel, &litBtnChance::closeBan);
   engine::Transform* f = &free->transform();
-  Label(f, "winText", "不用了", 52, kit::kWhite, {0.5f, 0.5f}, {-70, 6}, {300, 100}, true);
+  kit::MakeLabel(f, "winText", "不用了", 52, kit::kWhite, {0.5f, 0.5f}, {-70, 6}, {300, 100}, true);
   kit::MakeImage(f, "freeCoin", "UI/coin", {0.5f, 0.5f}, {120, 4}, {70, 70})->raycastTarget = false;
-  Label(f, "freeGold", "400", 48, kit::kWhite, {0.5f, 0.5f}, {200, 4}, {120, 90}, true);
+  kit::MakeLabel(f, "freeGold", "400", 48, kit::kWhite, {0.5f, 0.5f}, {200, 4}, {120, 90}, true);
   PanelButton(p, "winBack", "UI/btnBack", {-380, 420}, {150, 150}, panel, &litBtnChance::winBackScene);
   win->SetActive(false);
   return win;
@@ -190,7 +177,7 @@ engine::GameObject* BuildWinPanel(engine::Transform* root, litBtnChance* panel) 
 
 engine::GameObject* BuildLosePanel(engine::Transform* root, litBtnChance* panel) {
   engine::GameObject* lose = kit::MakeGroup(root, "loseBan");
-  Backdrop(&lose->transform);
+  kit::MakeBackdrop(&lose->transform, kDim);
   engine::Transform* p = &lose->transform;
   Panel(p, "losePanel", {0, 0}, {880, 900});
   kit::MakeImage(p, "lostImage", "UI/gameOver", {0.5f, 0.5f}, {0, 440}, {680, 212});
@@ -225,12 +212,25 @@ engine::GameObject* Part(engine::Transform* parent, const std::string& name, std
   return g;
 }
 
-void BuildSun() {
+engine::GameObject* BuildStage(engine::Scene& scene, engine::Color ambient, Vector3 cameraAt, Vector3 lookAt) {
+  scene.skybox = engine::Resources::Load<engine::Material>("sky1");
+  scene.ambientLight = ambient;
+
+  engine::GameObject* camObj = engine::CreateObject("Main Camera");
+  camObj->tag = "MainCamera";
+  camObj->transform.localPosition = cameraAt;
+  camObj->transform.localRotation = engine::LookRotation(lookAt - cameraAt);
+  auto* cam = camObj->AddComponent<engine::Camera>();
+  cam->fieldOfView = 60.0f;
+  cam->nearClipPlane = 1.0f;
+  cam->farClipPlane = 200.0f;
+
   engine::GameObject* sun = engine::CreateObject("Directional Light");
   sun->transform.localRotation = engine::EulerToQuat({55.0f, 35.0f, 0.0f});
   auto* light = sun->AddComponent<engine::Light>();
   light->intensity = 1.05f;
   light->shadowStrength = 0.4f;
+  return camObj;
 }
 
 GameUi BuildGameUi(bool withLosePanel) {

@@ -10,6 +10,7 @@ namespace engine {
 class GameObject;
 class Material;
 class Mesh;
+class Scene;
 class Transform;
 }  // namespace engine
 
@@ -31,11 +32,14 @@ struct GameUi {
   engine::GameObject* goldBan = nullptr;   ///< holds the result panel controller
 };
 
-/// The counters, the pause menu, the star and the result panels of the scene `sceneName`
-/// ("Game1" or "Game3"). `withLosePanel` adds the lose panel (only the cake game can be lost).
+/// The counters, the pause menu, the star and the result panels of a mini-game. `withLosePanel`
+/// adds the lose panel (only the cake game can be lost).
 GameUi BuildGameUi(bool withLosePanel);
 
-/// The light of both games: sunshine from the upper left with soft shadows.
-void BuildSun();
+/// What both games open with: the sky and the `ambient` light of `scene`, the main camera at
+/// `cameraAt` looking at `lookAt` (field of view 60°, clipping 1 … 200), and the sunshine from the
+/// upper left with soft shadows. The camera's object, for the game's own camera components.
+engine::GameObject* BuildStage(engine::Scene& scene, engine::Color ambient, engine::Vector3 cameraAt,
+                               engine::Vector3 lookAt);
 
 }  // namespace minikit

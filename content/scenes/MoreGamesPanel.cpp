@@ -28,7 +28,6 @@ constexpr int kButtons = 3;
 constexpr float kButtonSize = 210.0f;
 constexpr float kButtonSpacing = 260.0f;
 constexpr engine::Color kDim{0.05f, 0.08f, 0.2f, 0.55f};
-constexpr engine::Color kOutline{0.18f, 0.11f, 0.06f, 1.0f};
 
 bool English() { return App::language == "en"; }
 
@@ -43,11 +42,7 @@ engine::Image* Cream(engine::Transform* parent, const std::string& name, Vector2
 
 engine::Text* Words(engine::Transform* parent, const std::string& name, const std::string& text, int size,
                     engine::Color color, Vector2 offset, Vector2 box, bool outline) {
-  engine::Text* t = kit::MakeText(parent, name, text, size, color, {0.5f, 0.5f}, offset, box);
-  t->outline = outline;
-  t->outlineColor = kOutline;
-  t->outlineWidth = 5.0f;
-  return t;
+  return kit::MakeLabel(parent, name, text, size, color, {0.5f, 0.5f}, offset, box, outline);
 }
 
 ParentalGate* BuildGate(engine::Transform* root) {

@@ -35,7 +35,7 @@ using engine::Vector2;
 using engine::Vector3;
 
 constexpr engine::Color kDim{0.05f, 0.08f, 0.2f, 0.55f};
-constexpr engine::Color kOutline{0.18f, 0.11f, 0.06f, 1.0f};
+using kit::kOutline;
 constexpr float kPi = std::numbers::pi_v<float>;
 
 // The flying gold: how long the coins take to reach the counter (the credit follows).
@@ -49,17 +49,10 @@ bool English() { return App::language == "en"; }
 
 engine::Text* Label(engine::Transform* parent, const std::string& name, const std::string& text, int size, engine::Color color,
                     Vector2 offset, Vector2 box, bool outline) {
-  engine::Text* t = kit::MakeText(parent, name, text, size, color, {0.5f, 0.5f}, offset, box);
-  t->outline = outline;
-  t->outlineColor = kOutline;
-  t->outlineWidth = 5.0f;
-  return t;
+  return kit::MakeLabel(parent, name, text, size, color, {0.5f, 0.5f}, offset, box, outline);
 }
 
-void Backdrop(engine::Transform* parent) {
-  engine::GameObject* dim = kit::MakeGroup(parent, "dim");
-  dim->AddComponent<engine::Image>()->color = kDim;
-}
+void Backdrop(engine::Transform* parent) { kit::MakeBackdrop(parent, kDim); }
 
 void SlicedPanel(engine::Transform* parent, const std::string& name, Vector2 offset, Vector2 size) {
   engine::Image* panel = kit::MakeImage(parent, name, "UI/panelCream", {0.5f, 0.5f}, offset, size);

@@ -65,6 +65,22 @@ engine::Text* MakeText(engine::Transform* parent, const std::string& name, const
   return t;
 }
 
+engine::Text* MakeLabel(engine::Transform* parent, const std::string& name, const std::string& text, int fontSize,
+                        engine::Color color, engine::Vector2 anchor, engine::Vector2 offset, engine::Vector2 size,
+                        bool outline) {
+  engine::Text* t = MakeText(parent, name, text, fontSize, color, anchor, offset, size);
+  t->outline = outline;
+  t->outlineColor = kOutline;
+  t->outlineWidth = 5.0f;
+  return t;
+}
+
+engine::Image* MakeBackdrop(engine::Transform* parent, engine::Color dim) {
+  auto* image = MakeGroup(parent, "dim")->AddComponent<engine::Image>();
+  image->color = dim;
+  return image;
+}
+
 engine::Button* MakeButton(engine::Transform* parent, const std::string& name, const std::string& sprite, engine::Vector2 anchor,
                            engine::Vector2 offset, engine::Vector2 size, std::function<void()> onClick) {
   engine::Image* image = MakeImage(parent, name, sprite, anchor, offset, size);

@@ -29,6 +29,14 @@ engine::Image* MakeImage(engine::Transform* parent, const std::string& name, con
                          engine::Vector2 anchor, engine::Vector2 offset, engine::Vector2 size);
 engine::Text* MakeText(engine::Transform* parent, const std::string& name, const std::string& text, int fontSize,
                        engine::Color color, engine::Vector2 anchor, engine::Vector2 offset, engine::Vector2 size);
+/// Lettering as the game's panels show it: MakeText with, where `outline` says, the dark brown
+/// outline 5 pixels wide.
+engine::Text* MakeLabel(engine::Transform* parent, const std::string& name, const std::string& text, int fontSize,
+                        engine::Color color, engine::Vector2 anchor, engine::Vector2 offset, engine::Vector2 size,
+                        bool outline = true);
+/// A full-screen dim "dim" of colour `dim` behind an open panel; it also catches the pointer, so
+/// nothing behind the panel is pressed.
+engine::Image* MakeBackdrop(engine::Transform* parent, engine::Color dim);
 /// A button with a picture; `onClick` runs when it is clicked.
 engine::Button* MakeButton(engine::Transform* parent, const std::string& name, const std::string& sprite,
                            engine::Vector2 anchor, engine::Vector2 offset, engine::Vector2 size,
@@ -38,5 +46,7 @@ std::shared_ptr<engine::Sprite> LoadSprite(const std::string& path);
 /// Lettering colours of the game's look.
 inline constexpr engine::Color kBrown{0.36f, 0.22f, 0.12f, 1.0f};
 inline constexpr engine::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+/// The outline round the lettering on panels.
+inline constexpr engine::Color kOutline{0.18f, 0.11f, 0.06f, 1.0f};
 
 }  // namespace kit

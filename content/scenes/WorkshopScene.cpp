@@ -82,7 +82,6 @@ constexpr int kPanelOrder = 20;
 constexpr int kFlightOrder = 30;
 
 constexpr engine::Color kDim{0.05f, 0.08f, 0.2f, 0.45f};
-constexpr engine::Color kOutline{0.18f, 0.11f, 0.06f, 1.0f};
 constexpr engine::Color kClear{1, 1, 1, 0};
 
 bool English() { return App::language == "en"; }
@@ -108,17 +107,10 @@ engine::Button* Bound(engine::Transform* parent, const std::string& name, const 
 
 engine::Text* Label(engine::Transform* parent, const std::string& name, const std::string& text, int size, engine::Color color,
                     Vector2 anchor, Vector2 offset, Vector2 box, bool outline) {
-  engine::Text* t = kit::MakeText(parent, name, text, size, color, anchor, offset, box);
-  t->outline = outline;
-  t->outlineColor = kOutline;
-  t->outlineWidth = 5.0f;
-  return t;
+  return kit::MakeLabel(parent, name, text, size, color, anchor, offset, box, outline);
 }
 
-void Backdrop(engine::Transform* parent) {
-  engine::GameObject* dim = kit::MakeGroup(parent, "dim");
-  dim->AddComponent<engine::Image>()->color = kDim;
-}
+void Backdrop(engine::Transform* parent) { kit::MakeBackdrop(parent, kDim); }
 
 engine::Image* Panel(engine::Transform* parent, const std::string& name, const std::string& sprite, Vector2 offset, Vector2 size) {
   engine::Image* panel = kit::MakeImage(parent, name, sprite, {0.5f, 0.5f}, offset, size);
@@ -699,8 +691,7 @@ void BuildShop(engine::Scene& scene, int dino) {
     };
     engine::Ref<TabChance> shopRef(controller);
     options.hidePriceTag = [shopRef](int item) {
-      if (!shopRef || item < 0 || static_cast<size_t>(item) >= shopRef->payGoldArr.size()) return;
-      if (auto& tag = shopRef->payGoldArr[static_cast<size_t>(item)]) tag->SetActive(false);
+      if (shopRef) shopRef->HidePriceTag(item);
     };
     engine::Ref<TurnScene> screenRef(holder->GetComponent<TurnScene>());
     options.openMiniGames = [screenRef] {

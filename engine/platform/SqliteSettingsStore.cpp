@@ -512,6 +512,10 @@ void SqliteSettingsStore::Write(std::string_view key, SettingsValue value) {
   auto it = values_.find(key);
   if (it == values_.end()) {
     it = values_.emplace(std::string(key), Slot{}).first;
+  } else if (!it->second.dirty && it->second.value && *it->second.value == value) {
+    // The file holds this very value already: a list saved whole (every element, one changed)
+    // writes only what changed.
+    return;
   }
   it->second.value = std::move(value);
   MarkDirty(it);

@@ -7,6 +7,7 @@
 #include "minigames/litBtnChance.h"
 #include "render/Animator.h"
 #include "render/Sprite.h"
+#include "state/AlwayAudio.h"
 #include "state/App.h"
 #include "ui/EventSystem.h"
 #include "ui/Image.h"
@@ -38,6 +39,21 @@ engine::GameObject* PauseMenu() {
   engine::GameObject* g = engine::Find("goldBan");
   TurnScene* screen = g ? g->GetComponent<TurnScene>() : nullptr;
   return screen ? screen->menuObj.get() : nullptr;
+}
+
+void ShowStar(engine::GameObject* star, bool& once, const std::shared_ptr<engine::AudioClip>& boom) {
+  if (star) star->SetActive(true);
+  if (!once) {
+    once = true;
+    PlayEffect(boom);
+  }
+}
+
+bool StarPlayed(engine::GameObject* star, engine::Animator* anim, float end) {
+  if (!star || !star->activeInHierarchy() || !anim || !anim->hasState() || star->name != "xingxing") return false;
+  if (anim->GetCurrentAnimatorStateInfo(0).normalizedTime <= end) return false;
+  star->SetActive(false);
+  return true;
 }
 
 float AnimationTime(const engine::GameObject* object) {

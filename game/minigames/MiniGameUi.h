@@ -1,11 +1,15 @@
 // Small shared helpers of the two mini-games: the language switch of their pictures and texts,
-// the result panel controller on "goldBan", and the ease of reading an object's animation.
+// the result panel controller on "goldBan", the star that ends a level, and the ease of reading
+// an object's animation.
 #pragma once
+#include <memory>
 #include <string>
 
 #include "core/Math.h"
 
 namespace engine {
+class Animator;
+class AudioClip;
 class GameObject;
 }
 class litBtnChance;
@@ -21,6 +25,12 @@ void SetText(const std::string& objectName, const std::string& text);
 litBtnChance* ResultPanel();
 /// The pause menu of the screen controller on "goldBan", or nullptr.
 engine::GameObject* PauseMenu();
+/// The level is done: shows the star `star` and, the first time (`once` remembers it), plays
+/// `boom`. Called every frame until the star has played.
+void ShowStar(engine::GameObject* star, bool& once, const std::shared_ptr<engine::AudioClip>& boom);
+/// True on the frame the star "xingxing" has played its animation `anim` past `end` (normalized
+/// time); it is hidden then.
+bool StarPlayed(engine::GameObject* star, engine::Animator* anim, float end);
 /// Normalized time of the current state (layer 0) of the animator on `object`; 0 without one.
 float AnimationTime(const engine::GameObject* object);
 /// The primary pointer (the left mouse button or a finger) went down this frame on the play

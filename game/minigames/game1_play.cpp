@@ -96,19 +96,11 @@ void game1_play::Score() {
 void game1_play::Update() {
   // 1. The last cake is in: the star.
   if (hitScore <= 0 && !isEnd) {
-    if (_xing) _xing->SetActive(true);
+    minigame::ShowStar(_xing.get(), once, boomSound);
     if (endObj) endObj->SetActive(true);
-    if (!once) {
-      once = true;
-      PlayEffect(boomSound);
-    }
   }
   // 2. The star has played: the game is over.
-  if (_xing && _xing->activeInHierarchy() && anim && anim->hasState() &&
-      anim->GetCurrentAnimatorStateInfo(0).normalizedTime > kStarEnd && _xing->name == "xingxing") {
-    _xing->SetActive(false);
-    isEnd = true;
-  }
+  if (minigame::StarPlayed(_xing.get(), anim.get(), kStarEnd)) isEnd = true;
   // 3. Won: the win panel, once.
   if (isEnd && !lost_ && !winShown_) {
     winShown_ = true;

@@ -8,6 +8,7 @@
 #include "core/Random.h"
 #include "core/Resource.h"
 #include "core/Scene.h"
+#include "minigames/MiniGameUi.h"
 #include "minigames/game3_Roll.h"
 #include "render/Animator.h"
 #include "render/Material.h"
@@ -59,16 +60,6 @@ void game3_play::Start() {
 }
 
 void game3_play::Update() {
-  if (_ball && banCount > 0 && _ball->_count >= banCount && !isEnd) {
-    if (_xing) _xing->SetActive(true);
-    if (!once) {
-      once = true;
-      PlayEffect(boomSound);
-    }
-  }
-  if (_xing && _xing->activeInHierarchy() && anim && anim->hasState() &&
-      anim->GetCurrentAnimatorStateInfo(0).normalizedTime > kStarEnd && _xing->name == "xingxing") {
-    _xing->SetActive(false);
-    isEnd = true;
-  }
+  if (_ball && banCount > 0 && _ball->_count >= banCount && !isEnd) minigame::ShowStar(_xing.get(), once, boomSound);
+  if (minigame::StarPlayed(_xing.get(), anim.get(), kStarEnd)) isEnd = true;
 }

@@ -17,14 +17,6 @@ namespace testadventure {
 
 class AdventureRun : public testgame::GameRun {
  protected:
-  void SetUp() override {
-    GameRun::SetUp();
-    engine::Input::Reset();
-  }
-  void TearDown() override {
-    GameRun::TearDown();
-    engine::Input::Reset();
-  }
 
   /// Boots, waits for the hub and opens the adventure for dinosaur index `index`.
   /// With `touch`, as on a phone: the on-screen joystick and attack button are in use.

@@ -166,7 +166,7 @@ TEST_F(CatalogueRun, ATapOpensTheTappedGamesStorePageOnlyPastTheGate) {
 
   // A hold that lets go too early does not reach the sum; a wrong answer opens nothing.
   Tap("moreGame1");
-  const engine::Vector2 hold = CentreOf("gateHoldBtn");
+  const engine::Vector2 hold = ScreenOf("gateHoldBtn");
   Down(hold);
   Seconds(2.0);
   Up(hold);

@@ -22,12 +22,7 @@
 
 namespace {
 
-int RunMain(std::vector<std::string> args) {
-  args.insert(args.begin(), "dinoworks");
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  return app::Main(static_cast<int>(argv.size()), argv.data());
-}
+using testgame::RunMain;
 
 TEST(Cli, BadFlagsAndValuesExitWithUsage) {
   const std::vector<std::vector<std::string>> bad = {

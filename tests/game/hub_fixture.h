@@ -9,28 +9,24 @@
 #include <string>
 #include <vector>
 
-#include "GameFixture.h"
-#include "core/Input.h"
+#include "PointerFixture.h"
 #include "core/Screen.h"
 #include "hub/ChoiceGame.h"
 #include "hub/LockIconGroup.h"
 #include "hub/SliderBox.h"
 #include "hub/SliderBoxIcon.h"
 #include "ui/Button.h"
-#include "ui/RectTransform.h"
 
 namespace testhub {
 
-class HubRun : public testgame::GameRun {
+class HubRun : public testgame::PointerRun {
  protected:
   void SetUp() override {
-    GameRun::SetUp();
-    engine::Input::Reset();
+    PointerRun::SetUp();
     SliderBox::focusIconID = 0;
   }
   void TearDown() override {
-    GameRun::TearDown();
-    engine::Input::Reset();
+    PointerRun::TearDown();
     SliderBox::focusIconID = 0;
   }
 
@@ -38,9 +34,7 @@ class HubRun : public testgame::GameRun {
   /// start-up has loaded it and before the hub opens. With closeMystery, a mystery box that
   /// happens to open is closed, so that the carousel runs.
   void OpenHub(const std::string& lang = "cn", const std::function<void(App&)>& prepare = {}, bool closeMystery = true) {
-    Start(lang);
-    Frames(1);  // the record has started (loaded or written the save)
-    if (prepare) prepare(app());
+    StartPrepared(lang, prepare);
     Seconds(3);
     ASSERT_TRUE(IsActiveScene("ChoiceDio"));
     if (closeMystery && Active("mystery")) {
@@ -50,7 +44,6 @@ class HubRun : public testgame::GameRun {
     Settle();
   }
 
-  static bool Active(const std::string& name) { return engine::Find(name) != nullptr; }
   /// True once a change of screen away from the hub has begun (the loading screen or a workshop
   /// is loaded, or the hub is gone).
   static bool LeavingHub() {
@@ -121,63 +114,6 @@ class HubRun : public testgame::GameRun {
     else
       ASSERT_NEAR(icon->y() - f, distance, 1e-5f);
   }
-
-  // ---- the pointer ----
-  bool touch = false;
-  void UseTouch(bool on) {
-    touch = on;
-    engine::Input::SetTouchSupported(on);
-  }
-  void Down(engine::Vector2 p) {
-    if (touch) {
-      engine::Input::QueueTouch(0, engine::TouchPhase::Began, p);
-    } else {
-      engine::Input::QueueMouseMove(p);
-      engine::Input::QueueMouseButton(0, true);
-    }
-  }
-  void Move(engine::Vector2 p) {
-    if (touch)
-      engine::Input::QueueTouch(0, engine::TouchPhase::Moved, p);
-    else
-      engine::Input::QueueMouseMove(p);
-  }
-  void Up(engine::Vector2 p) {
-    if (touch) {
-      engine::Input::QueueTouch(0, engine::TouchPhase::Ended, p);
-    } else {
-      engine::Input::QueueMouseMove(p);
-      engine::Input::QueueMouseButton(0, false);
-    }
-  }
-  /// Press, move to `to` over `frames` frames, hold `hold` frames, release.
-  void Drag(engine::Vector2 from, engine::Vector2 to, int frames = 10, int hold = 0) {
-    Down(from);
-    Frames(1);
-    for (int i = 1; i <= frames; ++i) {
-      Move(from + (to - from) * (static_cast<float>(i) / static_cast<float>(frames)));
-      Frames(1);
-    }
-    Frames(hold);
-    Up(to);
-    Frames(1);
-  }
-  /// The centre of an active UI object on the screen.
-  static engine::Vector2 CentreOf(const std::string& name) {
-    engine::GameObject* g = engine::Find(name);
-    EXPECT_NE(g, nullptr) << name << " is not on the screen";
-    if (!g) return {0, 0};
-    engine::Rect r = g->GetComponent<engine::RectTransform>()->ScreenRect();
-    return {r.x + r.width * 0.5f, r.y + r.height * 0.5f};
-  }
-  /// Presses and releases on a point (two frames).
-  void TapAt(engine::Vector2 p) {
-    Down(p);
-    Frames(1);
-    Up(p);
-    Frames(1);
-  }
-  void Tap(const std::string& name) { TapAt(CentreOf(name)); }
 };
 
 }  // namespace testhub

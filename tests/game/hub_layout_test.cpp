@@ -139,7 +139,7 @@ TEST_F(HubLayoutTest, MysteryBoxButtonsAreWhereNoOtherControlIs) {
         EXPECT_FALSE(Overlap(ScreenRectOf(part), ScreenRectOf(name))) << part << " covers " << name;
 
     // A quick tap where go was neither claims the box (no rewarded ad) nor closes it.
-    const engine::Vector2 go = CentreOf("goto0");
+    const engine::Vector2 go = ScreenOf("goto0");
     engine::PlatformScript::TakeAdLog();
     TapAt(go);
     Frames(2);

@@ -29,19 +29,6 @@ bool Contains(const std::vector<std::string>& list, const std::string& item) {
   return std::find(list.begin(), list.end(), item) != list.end();
 }
 
-std::string TextOf(const std::string& name) {
-  engine::GameObject* g = engine::Find(name);
-  engine::Text* t = g ? g->GetComponent<engine::Text>() : nullptr;
-  return t ? t->text : "(none)";
-}
-
-/// True when the active object `name` shows the picture at `path`.
-bool Shows(const std::string& name, const std::string& path) {
-  engine::GameObject* g = engine::Find(name);
-  engine::Image* image = g ? g->GetComponent<engine::Image>() : nullptr;
-  return image && image->sprite && image->sprite == engine::Resources::Load<engine::Sprite>(path);
-}
-
 AlwayAudio& Music() { return *engine::Find("BackMusic")->GetComponent<AlwayAudio>(); }
 
 class HubScreen : public HubRun {
@@ -170,7 +157,7 @@ TEST_F(HubScreen, AGoButtonPressAfterADragOrDuringAGlideDoesNothing) {
   int clicks = 0;
   Group(0)->buttonGotoLevel()->GetComponent<engine::Button>()->onClick.Subscribe([&] { ++clicks; });
   // A drag that starts and ends on the go button: the button is clicked, the press is not taken.
-  const engine::Vector2 c = CentreOf("goto0");
+  const engine::Vector2 c = ScreenOf("goto0");
   Down(c);
   Frames(1);
   Move(c + engine::Vector2(0, 30));

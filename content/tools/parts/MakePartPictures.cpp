@@ -3,8 +3,8 @@
 // - Tray pictures: every body part of every dinosaur in every colour of its colour sets
 //   (res/<tray prefix><part>.png, e.g. res/1Col6/red12.png), seen as the workshop camera sees it
 //   in the model, turned and tilted the same way, fitted to a square.
-// - Reward pictures: one per shop item (res/<reward prefix><item + 1>.png): a ball of paint for a
-//   colour, the weapon, the accessory, the stand in a platform's look, the stage variant.
+// - Reward pictures: one per shop item (res/<reward prefix><item + 1>.png): a tin of the paint for
+//   a colour, the weapon, the accessory, the stand in a platform's look, the stage variant.
 // Written with the preview rasteriser (no shadows, transparent background), then the list of
 // what was made (manifest/parts.txt).
 #include <algorithm>
@@ -47,9 +47,10 @@ glm::vec4 ColourOf(const char* material) {
   return c ? c->rgba : glm::vec4(0.8f, 0.8f, 0.8f, 1.0f);
 }
 
-// Looks at the triangles from the workshop's direction, framing them with a margin.
-preview::Camera Frame(const std::vector<preview::Triangle>& tris) {
-  const glm::vec3 forward = models::EulerRotation({kPitch, 0.0f, 0.0f}) * glm::vec3(0, 0, 1);
+// Looks at the triangles from the workshop's direction (tilted down by `pitch` degrees),
+// framing them with a margin.
+preview::Camera Frame(const std::vector<preview::Triangle>& tris, float pitch = kPitch) {
+  const glm::vec3 forward = models::EulerRotation({pitch, 0.0f, 0.0f}) * glm::vec3(0, 0, 1);
   const glm::vec3 right = glm::normalize(glm::cross(glm::vec3(0, 1, 0), forward));
   const glm::vec3 up = glm::cross(forward, right);
   glm::vec3 lo(1e30f), hi(-1e30f);
@@ -79,6 +80,7 @@ struct Job {
   int size;
   std::vector<fs::path> files;
   std::vector<glm::vec4> paints;  // empty: the piece's own colours, one file
+  float pitch = kPitch;           // how far the camera looks down on it, degrees
 };
 
 bool Write(const Job& job, std::string& error) {
@@ -89,9 +91,9 @@ bool Write(const Job& job, std::string& error) {
   o.transparent = true;
   std::vector<preview::Image> images;
   if (job.paints.empty())
-    images.push_back(preview::Render(job.tris, Frame(job.tris), o));
+    images.push_back(preview::Render(job.tris, Frame(job.tris, job.pitch), o));
   else
-    images = preview::RenderPaints(job.tris, Frame(job.tris), o, job.paints);
+    images = preview::RenderPaints(job.tris, Frame(job.tris, job.pitch), o, job.paints);
   for (size_t i = 0; i < images.size() && i < job.files.size(); ++i)
     if (!preview::WritePng(images[i], job.files[i].string(), &error)) {
       error = job.files[i].string() + ": " + error;
@@ -101,6 +103,26 @@ bool Write(const Job& job, std::string& error) {
 }
 
 glm::mat4 ModelTurn(int dino) { return models::PlaceMatrix({0, 0, 0}, {0.0f, dino == 5 ? kFlyerYaw : kModelYaw, 0.0f}); }
+
+// A colour as a shop item: an open tin of that paint with a drip down its side and a brush
+// resting on it, seen from above so the paint shows.
+void AddPaintTin(glm::vec4 paint, std::vector<preview::Triangle>& out) {
+  auto prim = [](models::Shape shape, glm::vec3 at, glm::vec3 size, glm::vec3 euler = glm::vec3(0.0f)) {
+    models::Primitive p;
+    p.shape = shape;
+    p.position = at;
+    p.scale = size;
+    p.eulerDeg = euler;
+    return p;
+  };
+  const glm::vec4 tin(0.74f, 0.77f, 0.82f, 1.0f), wood(0.62f, 0.42f, 0.24f, 1.0f);
+  int id = 0;
+  preview::Tessellate(prim(models::Shape::Cylinder, {0, 0, 0}, {2.0f, 1.7f, 2.0f}), glm::mat4(1.0f), tin, ++id, out);
+  preview::Tessellate(prim(models::Shape::Cylinder, {0, 0.86f, 0}, {1.84f, 0.06f, 1.84f}), glm::mat4(1.0f), paint, ++id, out);
+  preview::Tessellate(prim(models::Shape::Capsule, {0.55f, 0.55f, -1.0f}, {0.26f, 0.8f, 0.26f}), glm::mat4(1.0f), paint, ++id, out);
+  preview::Tessellate(prim(models::Shape::Box, {-0.2f, 1.05f, 0.1f}, {2.4f, 0.14f, 0.22f}, {0, 30, 12}), glm::mat4(1.0f), wood, ++id, out);
+  preview::Tessellate(prim(models::Shape::Box, {0.95f, 1.32f, -0.5f}, {0.5f, 0.32f, 0.36f}, {0, 30, 12}), glm::mat4(1.0f), paint, ++id, out);
+}
 
 void Add(const std::vector<models::Primitive>& prims, const glm::mat4& owner, glm::vec4 plate, std::vector<preview::Triangle>& out) {
   int id = 0;
@@ -142,14 +164,11 @@ int main(int argc, char** argv) {
     const glm::vec4 weaponPaint = ColourOf(spec.defaultWeaponMaterial.c_str());
     for (int item = 0; item < row.shopItems; ++item) {
       std::vector<preview::Triangle> tris;
+      float pitch = kPitch;
       if (item < row.firstWeapon) {
         for (const workshop::ColourButton& c : colours)
-          if (c.shopItem == item) {
-            models::Primitive ball;
-            ball.shape = models::Shape::Sphere;
-            ball.scale = glm::vec3(2.0f);
-            Add({ball}, glm::mat4(1.0f), ColourOf(c.solid), tris);
-          }
+          if (c.shopItem == item) AddPaintTin(ColourOf(c.solid), tris);
+        pitch = 34.0f;
       } else if (item < row.firstDecoration) {
         const int n = item - row.firstWeapon;
         if (n < static_cast<int>(spec.weapons.size()))
@@ -160,13 +179,31 @@ int main(int argc, char** argv) {
         const int accessories = static_cast<int>(spec.accessories.size());
         if (d < accessories) {
           const auto& acc = spec.accessories[static_cast<size_t>(d)];
-          Add(acc.prims, turn * models::PlaceMatrix({0, 0, 0}, acc.eulerDeg), bodyPaint, tris);
+          // An accessory spread wide over the model (lights on both wing tips) would be a few
+          // dots on its own: it is shown in its place on the dinosaur, drawn pale.
+          float biggest = 0.0f;
+          glm::vec3 lo(1e30f), hi(-1e30f);
+          for (const models::Primitive& p : acc.prims) {
+            biggest = std::max({biggest, p.scale.x, p.scale.y, p.scale.z});
+            lo = glm::min(lo, p.position);
+            hi = glm::max(hi, p.position);
+          }
+          if (glm::length(hi - lo) > 6.0f * biggest) {
+            for (const models::PartSpec& part : spec.parts)
+              Add(part.prims, turn * models::PlaceMatrix(part.position, part.eulerDeg), glm::vec4(0.86f, 0.88f, 0.92f, 1.0f), tris);
+            Add(acc.prims, turn * models::PlaceMatrix(acc.position, acc.eulerDeg), bodyPaint, tris);
+          } else {
+            Add(acc.prims, turn * models::PlaceMatrix({0, 0, 0}, acc.eulerDeg), bodyPaint, tris);
+          }
         } else if (d < accessories + 2) {
           const int platform = d - accessories + 2;
           const auto& looks = spec.stand.platforms;
           const glm::vec4 c = platform <= static_cast<int>(looks.size()) ? ColourOf(looks[static_cast<size_t>(platform - 1)].material.c_str())
                                                                         : glm::vec4(0.7f);
+          // The dinosaur standing on the platform, looked at from above so the platform shows.
           preview::TessellateStand({0, 0, 0}, spec.stand.radius, spec.stand.height, c, 1, tris);
+          for (const models::PartSpec& part : spec.parts) Add(part.prims, turn * models::PlaceMatrix(part.position, part.eulerDeg), bodyPaint, tris);
+          pitch = 30.0f;
         } else {
           const int variant = d - accessories - 2 + 2;
           for (const auto& stage : spec.stageVariants)
@@ -174,7 +211,7 @@ int main(int argc, char** argv) {
         }
       }
       if (tris.empty()) continue;
-      jobs.push_back({std::move(tris), kRewardSize, {out / "res" / (std::string(row.rewardPrefix) + std::to_string(item + 1) + ".png")}, {}});
+      jobs.push_back({std::move(tris), kRewardSize, {out / "res" / (std::string(row.rewardPrefix) + std::to_string(item + 1) + ".png")}, {}, pitch});
     }
   }
   // The folders first, then the pictures on a few threads (each has its own buffers).

@@ -101,6 +101,31 @@ TEST_F(SettingsFileTest, PendingWritesAreReadBeforeTheyAreSaved) {
   EXPECT_TRUE(store.Flush()) << "a flush with nothing pending succeeds";
 }
 
+// A value written again unchanged is not written again; a change of kind or value is, and a
+// value changed and changed back before the flush is still saved.
+TEST_F(SettingsFileTest, AnUnchangedValueIsNotWrittenAgain) {
+  {
+    SqliteSettingsStore store(Path());
+    store.SetInt("payArr1IntArray0", 0);
+    store.SetInt("payArr1IntArray1", 0);
+    store.SetString("dioArrStringList0", "恐龙红色");
+    ASSERT_TRUE(store.Flush());
+    store.SetInt("payArr1IntArray0", 0);
+    store.SetString("dioArrStringList0", "恐龙红色");
+    EXPECT_EQ(store.PendingCount(), 0u);
+    store.SetInt("payArr1IntArray1", 1);
+    store.SetString("payArr1IntArray0", "0");
+    EXPECT_EQ(store.PendingCount(), 2u);
+    store.SetInt("payArr1IntArray1", 0);
+    EXPECT_EQ(store.PendingCount(), 2u) << "changed back before the flush: still pending";
+    ASSERT_TRUE(store.Flush());
+  }
+  SqliteSettingsStore reopened(Path());
+  EXPECT_EQ(reopened.GetString("payArr1IntArray0"), "0");
+  EXPECT_EQ(reopened.GetInt("payArr1IntArray1"), 0);
+  EXPECT_EQ(reopened.GetString("dioArrStringList0"), "恐龙红色");
+}
+
 TEST_F(SettingsFileTest, ClosingTheStoreFlushes) {
   {
     SqliteSettingsStore store(Path());

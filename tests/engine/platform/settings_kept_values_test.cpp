@@ -40,7 +40,9 @@ class SettingsKeptValuesTest : public ::testing::Test {
 // loses nothing.
 TEST_F(SettingsKeptValuesTest, ValuesOfAReadOnlySaveAreInTheNewFileAtOnce) {
   const std::string path = dir_.File("settings.db");
-  if (::geteuid() == 0) ASSERT_EQ(::chown(dir_.Path().c_str(), 65534, 65534), 0);
+  if (::geteuid() == 0) {
+    ASSERT_EQ(::chown(dir_.Path().c_str(), 65534, 65534), 0);
+  }
   pid_t child = ::fork();
   ASSERT_GE(child, 0);
   if (child == 0) {

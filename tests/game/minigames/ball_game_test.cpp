@@ -60,7 +60,9 @@ class BallLevels : public BallGame, public ::testing::WithParamInterface<LevelCa
 TEST_P(BallLevels, TheSavedLevelPicksTheMazeAndWhereItLies) {
   OpenLevel(GetParam().saved);
   const int played = play().lvlNum;
-  if (GetParam().saved <= 40) EXPECT_EQ(played, GetParam().saved);
+  if (GetParam().saved <= 40) {
+    EXPECT_EQ(played, GetParam().saved);
+  }
   EXPECT_GE(played, 1);
   EXPECT_LE(played, 40);
   engine::GameObject* map = engine::Find("map" + std::to_string(played));

@@ -56,8 +56,12 @@ TEST_P(BothGames, TheFreeRewardRaisesTheLevelAtOnceAndPaysWhenTheCoinsLand) {
   EXPECT_EQ(Level(game), 6);
   EXPECT_EQ(TextOf("GoldCout"), "1400");
   EXPECT_FALSE(Active("winBan")) << "a fresh game";
-  if (game == "Game1") EXPECT_EQ(On<game1_play>("playBox")->lvlNum, 6);
-  if (game == "Game3") EXPECT_EQ(On<game3_play>("playBox")->lvlNum, 6);
+  if (game == "Game1") {
+    EXPECT_EQ(On<game1_play>("playBox")->lvlNum, 6);
+  }
+  if (game == "Game3") {
+    EXPECT_EQ(On<game3_play>("playBox")->lvlNum, 6);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, BothGames, ::testing::Values("Game1", "Game3"));

@@ -50,7 +50,9 @@ TEST_P(CakeButton, PaysTwentyStarsOnceThenStartsTheCakeGame) {
     EXPECT_EQ(Saved("game3Lock"), "1");
     EXPECT_EQ(Saved("StarStore"), std::to_string(c.starsAfter));
   }
-  if (!c.starts) EXPECT_EQ(Active("noStarBan"), c.noStarDialog);
+  if (!c.starts) {
+    EXPECT_EQ(Active("noStarBan"), c.noStarDialog);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Stars, CakeButton,

@@ -4,10 +4,12 @@
 // paints nothing; the colours are saved and come back after the game is started again.
 #include <gtest/gtest.h>
 
+#include "platform/AdNetwork.h"
 #include "render/Highlighter.h"
 #include "render/Material.h"
 #include "render/MeshRenderer.h"
 #include "state/GameDataManager.h"
+#include "rewards/OpenBox.h"
 #include "workshop/PartLook.h"
 #include "workshop/TabChance.h"
 #include "workshop/WorkshopLookup.h"
@@ -136,6 +138,30 @@ TEST_F(PaintFree, DinosaurTwosFifthColourIsFreeAndOwnsNoWeapon) {
   EXPECT_EQ(app().dioArr2[0], "新增恐龙棕实体");
   EXPECT_EQ(app().payArr2[3], 0);
   EXPECT_EQ(app().GoldStore, 0);
+}
+
+// A colour won from the gift list in its workshop is free on the tray and on the shop's page.
+TEST_F(PaintFree, AColourWonFromAGiftLosesBothItsTags) {
+  OpenWorkshop(4);
+  auto tagOf = [&](const std::string& button) {
+    engine::GameObject* b = workshop::FindBelow(controller()._tab.get(), button);
+    if (!b) b = engine::Find(button);
+    return &b->transform.GetChild(0)->gameObject();
+  };
+  ASSERT_TRUE(tagOf("colr3")->activeSelf());
+  ASSERT_TRUE(tagOf("scol3")->activeSelf());
+  OpenBox* box = OpenBox::Find();
+  box->ParkGift(4, 1);  // dinosaur 4's colour 3
+  Frames(1);
+  Tap("giftBox");
+  Seconds(1);  // the list pops in
+  engine::AdNetwork::Get().QueueOutcome(engine::AdOutcome::Complete);
+  Tap("ar4Box0");
+  Seconds(3);
+  EXPECT_EQ(app().payArr4[1], 1);
+  EXPECT_FALSE(tagOf("colr3")->activeSelf());
+  EXPECT_FALSE(tagOf("scol3")->activeSelf());
+  EXPECT_TRUE(tagOf("colr4")->activeSelf());
 }
 
 // The next empty slot blinks green until any part is touched; a loose part takes the colour

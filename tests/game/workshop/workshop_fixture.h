@@ -7,38 +7,30 @@
 #include <functional>
 #include <string>
 
-#include "../GameFixture.h"
-#include "core/Input.h"
+#include "../PointerFixture.h"
 #include "core/Scene.h"
 #include "platform/Settings.h"
-#include "render/Camera.h"
 #include "state/Globe.h"
-#include "ui/RectTransform.h"
-#include "ui/Text.h"
 #include "workshop/TabChance.h"
 #include "workshop/sumCount.h"
 
 namespace testworkshop {
 
-class WorkshopRun : public testgame::GameRun {
+class WorkshopRun : public testgame::PointerRun {
  protected:
   void SetUp() override {
-    GameRun::SetUp();
-    engine::Input::Reset();
-  }
-  void TearDown() override {
-    GameRun::TearDown();
-    engine::Input::Reset();
+    PointerRun::SetUp();
+    dragFrames = 20;  // a part carried at a child's pace
   }
 
   /// Starts the game and opens workshop `dino` (through the loading screen, as from the hub).
   /// `prepare` changes the record before the workshop opens; the tutorial is over unless it says
   /// otherwise.
   void OpenWorkshop(int dino, const std::function<void(App&)>& prepare = {}, const std::string& lang = "cn") {
-    Start(lang);
-    Frames(1);
-    app().isTeach = 2;
-    if (prepare) prepare(app());
+    StartPrepared(lang, [&](App& a) {
+      a.isTeach = 2;
+      if (prepare) prepare(a);
+    });
     Seconds(2.5);
     Globe::ChangeScene("ChoiceDio", "Scene" + std::to_string(dino));
     Seconds(2);
@@ -55,70 +47,6 @@ class WorkshopRun : public testgame::GameRun {
 
   TabChance& controller() { return *engine::Find("sumCount")->GetComponent<TabChance>(); }
   sumCount& counter() { return *engine::Find("sumCount")->GetComponent<sumCount>(); }
-  static bool Active(const std::string& name) { return engine::Find(name) != nullptr; }
-  static std::string TextOf(const std::string& name) {
-    engine::GameObject* g = engine::Find(name);
-    auto* t = g ? g->GetComponent<engine::Text>() : nullptr;
-    return t ? t->text : "(none)";
-  }
-
-  // ---- the pointer ----
-  bool touch = false;
-  void UseTouch(bool on) {
-    touch = on;
-    engine::Input::SetTouchSupported(on);
-  }
-  void Down(engine::Vector2 p) {
-    if (touch) {
-      engine::Input::QueueTouch(0, engine::TouchPhase::Began, p);
-    } else {
-      engine::Input::QueueMouseMove(p);
-      engine::Input::QueueMouseButton(0, true);
-    }
-  }
-  void Move(engine::Vector2 p) {
-    if (touch)
-      engine::Input::QueueTouch(0, engine::TouchPhase::Moved, p);
-    else
-      engine::Input::QueueMouseMove(p);
-  }
-  void Up(engine::Vector2 p) {
-    if (touch) {
-      engine::Input::QueueTouch(0, engine::TouchPhase::Ended, p);
-    } else {
-      engine::Input::QueueMouseMove(p);
-      engine::Input::QueueMouseButton(0, false);
-    }
-  }
-  void Drag(engine::Vector2 from, engine::Vector2 to, int frames = 20) {
-    Down(from);
-    Frames(1);
-    for (int i = 1; i <= frames; ++i) {
-      Move(from + (to - from) * (static_cast<float>(i) / static_cast<float>(frames)));
-      Frames(1);
-    }
-    Up(to);
-    Frames(1);
-  }
-  void Tap(const std::string& name) {
-    const engine::Vector2 p = ScreenOf(name);
-    Down(p);
-    Frames(1);
-    Up(p);
-    Frames(1);
-  }
-  /// Where an active object is on the screen: a UI element's centre, a 3D object's projection.
-  static engine::Vector2 ScreenOf(const std::string& name) {
-    engine::GameObject* g = engine::Find(name);
-    EXPECT_NE(g, nullptr) << name << " is not on the screen";
-    if (!g) return {0, 0};
-    if (auto* rect = g->GetComponent<engine::RectTransform>()) {
-      engine::Rect r = rect->ScreenRect();
-      return {r.x + r.width * 0.5f, r.y + r.height * 0.5f};
-    }
-    engine::Vector3 p = engine::Camera::main()->WorldToScreenPoint(g->transform.position());
-    return {p.x, p.y};
-  }
 
   /// Drags the next part out of the tray onto its slot in one movement.
   void FitNextPart() {

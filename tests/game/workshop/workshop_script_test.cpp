@@ -13,12 +13,7 @@
 
 namespace {
 
-int RunMain(std::vector<std::string> args) {
-  args.insert(args.begin(), "dinoworks");
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  return app::Main(static_cast<int>(argv.size()), argv.data());
-}
+using testgame::RunMain;
 
 TEST(WorkshopScript, BuildsAPartByNameAndReadsTheLevelBack) {
   const std::string dir = testgame::MakeTempDir();

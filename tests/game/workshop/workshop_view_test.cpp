@@ -111,7 +111,9 @@ TEST_F(WorkshopRun, TheItemDrawStaysInsideThePool) {
   for (int level = 1; level <= 3; ++level) {
     FitNextPart();
     ASSERT_TRUE(WaitForPanel());
-    if (controller().ranThing == 1) EXPECT_EQ(controller().toolNum, 9);
+    if (controller().ranThing == 1) {
+      EXPECT_EQ(controller().toolNum, 9);
+    }
     Seconds(2.5);
     Tap("getThingBtn2");
     Frames(2);
