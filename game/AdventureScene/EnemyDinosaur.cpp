@@ -70,6 +70,9 @@ void EnemyDinosaur::Start() {
     m_subDead = b->onDeadCompleteEvent.Subscribe([self] {
       if (self) self->OnDeadComplete();
     });
+    m_subComplete = b->onAttackCompleteEvent.Subscribe([self] {
+      if (self) self->OnAttackComplete();
+    });
   }
   SetRandomTargetPoint();
 }
@@ -221,17 +224,16 @@ void EnemyDinosaur::Attack(Vector3 playerPosition) {
   if (!b) return;
   const Vector3 face = Mathk::Normalize(Mathk::Flat(playerPosition - transform().position()));
   if (glm::length(face) > 0.0f) transform().SetRotation(engine::LookRotation(face));
-  b->onAttackCompleteEvent.Unsubscribe(m_subComplete);
-  // The event belongs to the behaviour on this same object, which goes when this enemy goes.
-  m_subComplete = b->onAttackCompleteEvent.Subscribe([this] { OnAttackComplete(); });
+  // The attack's end is listened for from now until it comes (the subscription itself lasts:
+  // this runs at every attack).
+  m_awaitingAttackComplete = true;
   b->Attack();
 }
 
 void EnemyDinosaur::OnAttackComplete() {
   DinosaurBehaviour* b = m_dinosaurBehaviour.get();
-  if (!b) return;
-  b->onAttackCompleteEvent.Unsubscribe(m_subComplete);
-  m_subComplete = 0;
+  if (!b || !m_awaitingAttackComplete) return;
+  m_awaitingAttackComplete = false;
   Vector3 p;
   if (!b->isDead() && WithinRangeOfAttack(p)) Attack(p);
 }
