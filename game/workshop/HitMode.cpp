@@ -15,6 +15,7 @@
 #include "state/App.h"
 #include "state/GameDataManager.h"
 #include "workshop/CameraMove.h"
+#include "workshop/ColourSets.h"
 #include "workshop/MoveBox.h"
 #include "workshop/OnLight.h"
 #include "workshop/PartLook.h"
@@ -131,6 +132,14 @@ void HitMode::Fit(int n, engine::GameObject& slot) {
     auto paint = engine::Resources::Load<engine::Material>(prefix);
     if (paint) SetMaterialRenderingMode(*paint, RenderingMode::Opaque);
     if (auto* look = slot.GetComponent<PartLook>()) look->ShowSolid(paint);
+    // A part painted while it was loose keeps that colour at the next visit: the fitted colour
+    // is saved with the part (only a solid colour of this dinosaur's set).
+    if (app && paint && workshop::GhostOf(dino, prefix))
+      if (auto* saved = app->Dino(dino).dioArr; saved && n >= 1 && static_cast<size_t>(n - 1) < saved->size() &&
+                                                (*saved)[static_cast<size_t>(n - 1)] != prefix) {
+        (*saved)[static_cast<size_t>(n - 1)] = prefix;
+        GameDataManager::SetStringList(dino == 1 ? "dioArr" : "dioArr" + std::to_string(dino), *saved);
+      }
     if (dino != 1 && app) app->isTeach = 2;
   }
   if (app) {

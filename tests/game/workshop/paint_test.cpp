@@ -10,6 +10,8 @@
 #include "render/MeshRenderer.h"
 #include "state/GameDataManager.h"
 #include "rewards/OpenBox.h"
+#include "render/Sprite.h"
+#include "ui/Image.h"
 #include "workshop/PartLook.h"
 #include "workshop/TabChance.h"
 #include "workshop/WorkshopLookup.h"
@@ -189,6 +191,28 @@ TEST_F(PaintFree, TouchingAPartStopsTheBlinkAndALoosePartIsNotSaved) {
   EXPECT_EQ(engine::Find("mo7")->GetComponent<PartLook>()->material()->name, "新增恐龙绿实体");
   EXPECT_EQ(engine::Find("mc7")->GetComponent<PartLook>()->material()->name, "新增恐龙绿");
   EXPECT_EQ(app().dioArr2[6], before);
+}
+
+// The part waiting in the tray, painted through its slot: the tray shows it in that colour, and
+// the colour goes with it into the slot when it is fitted, and is kept.
+TEST_F(PaintFree, APartInTheTrayShowsItsColourThereAndKeepsItWhenFitted) {
+  OpenWorkshop(3, [](App& a) {
+    a.puzCount3 = 7;
+    a.GoldStore = 1000;
+  });
+  Tap("mc7");
+  Tap("colr4");
+  auto* tray = engine::Find("pag7")->GetComponent<engine::Image>();
+  ASSERT_NE(tray->activeSprite(), nullptr);
+  EXPECT_EQ(tray->activeSprite()->path, "3Col4/purple7");
+  EXPECT_FALSE(tray->activeSprite()->isEmpty);
+  FitNextPart();
+  EXPECT_EQ(app().puzCount3, 8);
+  EXPECT_EQ(app().dioArr3[6], "剑龙紫");
+  EXPECT_EQ(engine::Find("mc7")->GetComponent<PartLook>()->material()->name, "剑龙紫");
+  Stop();
+  OpenWorkshop(3);
+  EXPECT_EQ(engine::Find("mc7")->GetComponent<PartLook>()->material()->name, "剑龙紫") << "still purple at the next visit";
 }
 
 }  // namespace
