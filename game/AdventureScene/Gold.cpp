@@ -111,7 +111,10 @@ void Gold::Update() {
     ReturnToField();
     return;
   }
-  if (!m_isDropGround) return;
+  // Once play has stopped (the time is up, or the dinosaur has fallen) nothing more is picked
+  // up: the end panel's gold earned is all the gold the player takes home (coins already on
+  // their way to the counter arrive during the offer or the end countdown, before it is worked out).
+  if (!m_isDropGround || !main->isGameing() || main->isTimeEnd() || main->hasEnded()) return;
   Dinosaur* dino = main->currentDinosaur();
   if (!dino) return;
   const engine::Vector3 d = Mathk::Flat(transform().position() - dino->transform().position());

@@ -105,6 +105,21 @@ TEST_F(AdventureRun, ACoinWithinReachIsWorthTwelveGoldOneFarAwayExpires) {
   EXPECT_EQ(main()->goldCount(), gold + 24);
 }
 
+// When the time is up nothing more is picked up, so the gold the end panel shows is all the
+// gold the player takes home.
+TEST_F(AdventureRun, NoCoinIsPickedUpOncePlayHasStopped) {
+  OpenAdventure(0, 2);
+  QuietEnemies();
+  Place(0, 0, 0);
+  Seconds(2.1);
+  ASSERT_TRUE(main()->isTimeEnd());
+  const int gold = main()->goldCount();
+  engine::Ref<AdventureScene::Gold> coin(DropCoin(engine::Vector3(3.0f, terrain().GroundHeight(3.0f, 0.0f, 0) + 1.0f, 0.0f)));
+  Seconds(2.5);
+  EXPECT_TRUE(coin) << "it lies where it landed";
+  EXPECT_EQ(main()->goldCount(), gold);
+}
+
 TEST_F(AdventureRun, ABurstScattersFiftyCoinsThatAllLandOnTheField) {
   OpenAdventure(0, 120);
   QuietEnemies();
