@@ -638,7 +638,7 @@ void BuildShop(engine::Scene& scene, int dino) {
   for (int p = 1; p <= 3; ++p) {
     const int n = a + p;
     if (p == 1) {
-      engine::Button* b = Bound(&pages[2]->transform, "too" + std::to_string(n), "UI/platform1", {0.5f, 0.5f}, grid(0), {160, 160},
+      engine::Button* b = Bound(&pages[2]->transform, "too" + std::to_string(n), "platforms/dino" + std::to_string(dino), {0.5f, 0.5f}, grid(0), {160, 160},
                                 controller, &TabChance::choiceTool);
       controller->toolArr.emplace_back(&b->gameObject());
     } else {

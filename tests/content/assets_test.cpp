@@ -208,6 +208,31 @@ TEST(GeneratedSprites, EachPictureHasItsListedSizeAndRealContent) {
   }
 }
 
+// The pictures drawn from the models: every shop item's reward picture (shown on the reward
+// panel, in the gift list and on the shop's buttons) and the shop's free first platforms, each
+// one filled well enough that a child sees the item, not a few dots.
+TEST(GeneratedPartPictures, EveryShopItemHasAPictureAChildCanSee) {
+  struct Items {
+    const char* prefix;
+    int count;
+  };
+  const Items dinosaurs[] = {{"pic/tPic", 21}, {"pic2/sPic", 19}, {"pic3/jPic", 18}, {"pic4/xPic", 24}, {"pic5/yPic", 25}};
+  std::vector<std::string> paths;
+  for (const Items& d : dinosaurs)
+    for (int i = 1; i <= d.count; ++i) paths.push_back(d.prefix + std::to_string(i));
+  for (int dino = 1; dino <= 5; ++dino) paths.push_back("platforms/dino" + std::to_string(dino));
+  for (const std::string& path : paths) {
+    SCOPED_TRACE(path);
+    Picture picture(ResourceFile(path, ".png"));
+    ASSERT_TRUE(picture.Ok()) << "missing or unreadable";
+    std::size_t visible = 0;
+    for (int y = 0; y < picture.Height(); ++y)
+      for (int x = 0; x < picture.Width(); ++x)
+        if ((picture.Pixel(x, y) >> 24) >= 128) ++visible;
+    EXPECT_GT(visible, static_cast<std::size_t>(picture.Width()) * picture.Height() / 12) << "almost all transparent";
+  }
+}
+
 TEST(GeneratedSprites, NineSlicePanelsStretchCleanly) {
   // The panels are stretched by keeping 60 px corners: between them every row must be the same
   // across (so stretching it sideways changes nothing) and change only gently downwards.

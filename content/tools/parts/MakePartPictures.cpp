@@ -4,7 +4,8 @@
 //   (res/<tray prefix><part>.png, e.g. res/1Col6/red12.png), seen as the workshop camera sees it
 //   in the model, turned and tilted the same way, fitted to a square.
 // - Reward pictures: one per shop item (res/<reward prefix><item + 1>.png): a tin of the paint for
-//   a colour, the weapon, the accessory, the stand in a platform's look, the stage variant.
+//   a colour, the weapon, the accessory, the dinosaur on the stand in a platform's look, the
+//   stage variant; and the free first platform of each dinosaur (res/platforms/dino<n>.png).
 // Written with the preview rasteriser (no shadows, transparent background), then the list of
 // what was made (manifest/parts.txt).
 #include <algorithm>
@@ -129,6 +130,21 @@ void Add(const std::vector<models::Primitive>& prims, const glm::mat4& owner, gl
   for (const models::Primitive& p : prims) preview::Tessellate(p, owner, plate, ++id, out);
 }
 
+// Platform pictures look down on the stand this far, so its look shows under the dinosaur.
+constexpr float kPlatformPitch = 30.0f;
+
+// The dinosaur (in its first colours) standing on the stand in platform look `platform`.
+void AddDinosaurOnPlatform(const models::DinoSpec& spec, int platform, std::vector<preview::Triangle>& out) {
+  const auto& looks = spec.stand.platforms;
+  const glm::vec4 c = platform >= 1 && platform <= static_cast<int>(looks.size())
+                          ? ColourOf(looks[static_cast<size_t>(platform - 1)].material.c_str())
+                          : glm::vec4(0.7f);
+  preview::TessellateStand({0, 0, 0}, spec.stand.radius, spec.stand.height, c, 1, out);
+  const glm::mat4 turn = ModelTurn(spec.id);
+  const glm::vec4 body = ColourOf(spec.defaultMaterial.c_str());
+  for (const models::PartSpec& part : spec.parts) Add(part.prims, turn * models::PlaceMatrix(part.position, part.eulerDeg), body, out);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -196,14 +212,8 @@ int main(int argc, char** argv) {
             Add(acc.prims, turn * models::PlaceMatrix({0, 0, 0}, acc.eulerDeg), bodyPaint, tris);
           }
         } else if (d < accessories + 2) {
-          const int platform = d - accessories + 2;
-          const auto& looks = spec.stand.platforms;
-          const glm::vec4 c = platform <= static_cast<int>(looks.size()) ? ColourOf(looks[static_cast<size_t>(platform - 1)].material.c_str())
-                                                                        : glm::vec4(0.7f);
-          // The dinosaur standing on the platform, looked at from above so the platform shows.
-          preview::TessellateStand({0, 0, 0}, spec.stand.radius, spec.stand.height, c, 1, tris);
-          for (const models::PartSpec& part : spec.parts) Add(part.prims, turn * models::PlaceMatrix(part.position, part.eulerDeg), bodyPaint, tris);
-          pitch = 30.0f;
+          AddDinosaurOnPlatform(spec, d - accessories + 2, tris);
+          pitch = kPlatformPitch;
         } else {
           const int variant = d - accessories - 2 + 2;
           for (const auto& stage : spec.stageVariants)
@@ -213,6 +223,12 @@ int main(int argc, char** argv) {
       if (tris.empty()) continue;
       jobs.push_back({std::move(tris), kRewardSize, {out / "res" / (std::string(row.rewardPrefix) + std::to_string(item + 1) + ".png")}, {}, pitch});
     }
+  }
+  // The shop's free first platform of each dinosaur (it is no shop item, so it has no reward picture).
+  for (int dino = 1; dino <= 5; ++dino) {
+    std::vector<preview::Triangle> tris;
+    AddDinosaurOnPlatform(models::DinoModel(dino), 1, tris);
+    jobs.push_back({std::move(tris), kRewardSize, {out / "res" / ("platforms/dino" + std::to_string(dino) + ".png")}, {}, kPlatformPitch});
   }
   // The folders first, then the pictures on a few threads (each has its own buffers).
   for (const Job& j : jobs)

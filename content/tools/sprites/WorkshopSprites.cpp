@@ -239,15 +239,7 @@ void StarLockPicture(cairo_t* cr, int w, int h) {
   DrawText(cr, "20", w * 0.58, h * 0.78, TitleLettering(h * 0.14), w * 0.4);
 }
 
-// The free first platform and stage: a plain stand top, a plain floor.
-void Platform1Picture(cairo_t* cr, int w, int h) {
-  cairo_save(cr);
-  cairo_translate(cr, w * 0.5, h * 0.55);
-  cairo_scale(cr, 1.0, 0.4);
-  CirclePath(cr, 0, 0, w * 0.42);
-  cairo_restore(cr);
-  FillVertical(cr, h * 0.38, h * 0.72, palette::steel, palette::steelEdge);
-}
+// The free first stage: a plain floor.
 void Stage1Picture(cairo_t* cr, int w, int h) {
   RoundedRectPath(cr, Rect{w * 0.08, h * 0.15, w * 0.84, h * 0.7}, w * 0.08);
   FillVertical(cr, h * 0.15, h * 0.85, palette::lightBlue, palette::lightBlueEdge);
@@ -313,7 +305,6 @@ constexpr std::array kSprites = {
     SpriteDef{"UI/gameBall", 320, 320, GameBallPicture},
     SpriteDef{"UI/gameCake", 320, 320, GameCakePicture},
     SpriteDef{"UI/starLock", 320, 320, StarLockPicture},
-    SpriteDef{"UI/platform1", 160, 160, Platform1Picture},
     SpriteDef{"UI/stage1", 160, 160, Stage1Picture},
 };
 
