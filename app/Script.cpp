@@ -75,7 +75,7 @@ std::string ArgumentError(const std::vector<std::string>& w) {
       return "frames takes a whole number of frames from 0 to " + std::to_string(kMaxFrames);
   } else if (cmd == "wait") {
     double s = 0;
-    if (w.size() == 2 && w[1] == "network") return "";
+    if (w.size() == 2 && (w[1] == "network" || w[1] == "loaded")) return "";
     if (w.size() != 2 || !ToNumber(w[1], s) || !(s >= 0 && s <= kMaxWaitSeconds))
       return "wait takes seconds from 0 to 10000000";
   } else if (cmd == "clock") {
@@ -273,6 +273,22 @@ void Script::Execute(const Command& c) {
     frames_.push_back([left]() mutable {
       if (left <= 0) return Step::Skip;
       return --left > 0 ? Step::RunFrameAgain : Step::RunFrame;
+    });
+  } else if (cmd == "wait" && w.size() == 2 && w[1] == "loaded") {
+    // A screen loads in real time on a slow machine (the pictures are read on a worker): run
+    // frames until it is up, for at most kLoadingWaitSeconds.
+    if (!loadingBusy_) return;
+    auto busy = loadingBusy_;
+    bool started = false;
+    std::chrono::steady_clock::time_point deadline;
+    frames_.push_back([busy, started, deadline]() mutable {
+      if (!started) {
+        started = true;
+        deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(static_cast<long>(kLoadingWaitSeconds * 1000));
+      }
+      if (!busy() || std::chrono::steady_clock::now() > deadline) return Step::Skip;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      return Step::RunFrameAgain;
     });
   } else if (cmd == "wait" && w.size() == 2 && w[1] == "network") {
     // Downloads run in real time while headless frames take no time at all: run frames (each

@@ -32,6 +32,8 @@ class Script {
   void SetLocator(Locator l) { locate_ = std::move(l); }
   /// True while a download (or its picture work) is in flight, for `wait network`.
   void SetNetworkBusy(std::function<bool()> busy) { networkBusy_ = std::move(busy); }
+  /// True while a screen is being loaded (the loading screen is up), for `wait loaded`.
+  void SetLoadingBusy(std::function<bool()> busy) { loadingBusy_ = std::move(busy); }
   /// Called when every command has run: may append more with Push(); false ends the script.
   /// The autoplayer plays the game this way, one decision at a time.
   void SetFeeder(std::function<bool()> feeder) { feeder_ = std::move(feeder); }
@@ -44,6 +46,8 @@ class Script {
   const std::string& lastFailure() const { return lastFailure_; }
   /// Longest `wait network`, real seconds.
   static constexpr double kNetworkWaitSeconds = 10.0;
+  /// Longest `wait loaded`, real seconds.
+  static constexpr double kLoadingWaitSeconds = 60.0;
 
   /// Runs the commands that need no frame and queues the input of the next frame. False once
   /// the script has ended (no frame is needed for it any more).
@@ -74,6 +78,7 @@ class Script {
   std::map<std::string, Action> actions_;
   Locator locate_;
   std::function<bool()> networkBusy_;
+  std::function<bool()> loadingBusy_;
   std::string source_;
   int failures_ = 0;
   std::function<bool()> feeder_;

@@ -214,6 +214,14 @@ void AddScriptQueries(Script& script) {
     if (!ball->GetComponent<MazeAutoPlay>()) ball->AddComponent<MazeAutoPlay>();
     return "";
   });
+  script.SetLoadingBusy([] {
+    if (engine::SceneManager::GetSceneByName("Loading")) return true;
+    for (int i = 0; i < engine::SceneManager::sceneCount(); ++i)
+      if (engine::Scene* s = engine::SceneManager::GetSceneAt(i); s && !s->isLoaded()) return true;
+    // Loaded, but the screen makes itself the active one on its first frame.
+    engine::Scene* active = engine::SceneManager::GetActiveScene();
+    return !active || active->name() == "Boot";
+  });
   script.SetNetworkBusy([] {
     engine::Engine& e = engine::Engine::Get();
     auto* http = e.FindService<engine::HttpClient>();

@@ -68,6 +68,11 @@ int PartCounter(int dino) {
   return 1;
 }
 
+bool Unlocked(int id) {
+  App* a = Record();
+  return a && id >= 0 && static_cast<size_t>(id) < a->lockArr.size() && a->lockArr[static_cast<size_t>(id)] == 1;
+}
+
 bool Shown(const std::string& name) { return engine::Find(name) != nullptr; }
 
 std::string ActiveScene() {
@@ -306,15 +311,18 @@ bool Bot::Feed() {
 }
 
 void Bot::OnFrame() {
-  if (!measure_) return;
-  const double now = WallNow();
-  // The time since the last frame began belongs to the screen that frame showed.
-  if (lastFrameWall_ > 0 && !lastFrameScene_.empty()) frameMs_[lastFrameScene_].push_back(static_cast<float>((now - lastFrameWall_) * 1000.0));
-  lastFrameWall_ = now;
-  lastFrameScene_ = ActiveScene();
-  // The memory in use, looked at twice a second of play, the most each screen needed.
-  if (++framesMeasured_ % 30 == 0 && !lastFrameScene_.empty()) {
-    double& most = rssMiB_[lastFrameScene_];
+  const std::string scene = ActiveScene();
+  if (measure_) {
+    const double now = WallNow();
+    // The time since the last frame began belongs to the screen that frame showed.
+    if (lastFrameWall_ > 0 && !lastFrameScene_.empty())
+      frameMs_[lastFrameScene_].push_back(static_cast<float>((now - lastFrameWall_) * 1000.0));
+    lastFrameWall_ = now;
+  }
+  lastFrameScene_ = scene;
+  // The memory in use, looked at twice a second of play: the most each screen needed.
+  if (++framesMeasured_ % 30 == 0 && !scene.empty()) {
+    double& most = rssMiB_[scene];
     most = std::max(most, StatusMiB("VmRSS"));
   }
 }
@@ -338,6 +346,11 @@ void Bot::PrintSummary() const {
   if (t.screenshots) std::printf("  screenshots %d\n", t.screenshots);
   for (const auto& s : skipped_) std::printf("  skipped %s\n", s.c_str());
   for (const auto& d : defects_) std::printf("  defect %s\n", d.c_str());
+  if (frameMs_.empty() && !rssMiB_.empty()) {
+    std::printf("  memory (MiB, the most seen on each screen):");
+    for (const auto& [scene, most] : rssMiB_) std::printf(" %s %.1f", scene.c_str(), most);
+    std::printf("\n");
+  }
   if (!frameMs_.empty()) {
     std::printf("  frame times (ms, wall clock, whole frame) and memory (MiB):\n  %-12s %8s %8s %8s %8s\n", "screen", "frames",
                 "median", "p99", "RSS");

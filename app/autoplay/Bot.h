@@ -142,6 +142,8 @@ int PartsOf(int dino);
 App* Record();
 /// Next part to fit on dinosaur `dino` (puzCount of its workshop).
 int PartCounter(int dino);
+/// True once dinosaur id + 1 (id 0 … 4) is unlocked.
+bool Unlocked(int id);
 /// True if an active object of that name exists.
 bool Shown(const std::string& name);
 /// The active scene's name ("" while none is).

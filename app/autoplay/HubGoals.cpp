@@ -13,11 +13,6 @@
 namespace app::autoplay {
 namespace {
 
-bool Unlocked(int id) {
-  App* a = Record();
-  return a && id >= 0 && static_cast<size_t>(id) < a->lockArr.size() && a->lockArr[static_cast<size_t>(id)] == 1;
-}
-
 // Drags the carousel one entry on (upwards), then lets it settle.
 void TurnCarousel(Bot& bot) {
   const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());

@@ -162,7 +162,7 @@ bool CompleteModel(Bot& bot, int dino) {
   }
   // The mini-games the course still wants, or gold for the next dinosaur, bought on the hub.
   const int next = bot.NextDino();
-  if (next > dino && a && static_cast<size_t>(next - 1) < a->lockArr.size() && a->lockArr[static_cast<size_t>(next - 1)] != 1)
+  if (next > dino && !Unlocked(next - 1))
     bot.goldNeeded = std::max(bot.goldNeeded, ChoiceGame::DinoPrice(next - 1));
   if (bot.WantsMaze() || bot.WantsCake() || (a && bot.goldNeeded > a->GoldStore && (next == 0 || next > dino))) {
     if (bot.note("gamesFrom" + d)++ < 200) {
