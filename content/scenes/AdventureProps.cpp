@@ -1,6 +1,5 @@
 // The things a child smashes and collects: wooden crates, barrels, rock piles and fence pieces,
 // each made of fragments that fly apart, and the gold coin that bursts out of them.
-#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -97,51 +96,6 @@ void Fence(engine::GameObject* o, const Materials& m) {
       Piece(o, box, m.wood, Vector3(-0.8f + k * 1.6f, 0.5f + i * 0.6f, 0.12f), Vector3(1.55f, 0.28f, 0.1f));
 }
 
-// The intact object as one mesh in its own frame, a sub-mesh per material, drawn instead of its
-// fragments (whose renderers start switched off) until the first strike.
-engine::GameObject* BuildWholeView(engine::GameObject* o) {
-  auto whole = std::make_shared<engine::Mesh>();
-  whole->name = o->name + " whole";
-  std::vector<std::shared_ptr<engine::Material>> materials;
-  std::vector<std::vector<uint32_t>> subs;
-  for (int i = 0; i < o->transform.childCount(); ++i) {
-    engine::GameObject& g = o->transform.GetChild(i)->gameObject();
-    auto* filter = g.GetComponent<engine::MeshFilter>();
-    auto* renderer = g.GetComponent<engine::MeshRenderer>();
-    if (!filter || !filter->mesh || !renderer || !renderer->sharedMaterial()) continue;
-    const auto at = std::find(materials.begin(), materials.end(), renderer->sharedMaterial());
-    const size_t sub = static_cast<size_t>(at - materials.begin());
-    if (at == materials.end()) {
-      materials.push_back(renderer->sharedMaterial());
-      subs.emplace_back();
-    }
-    const engine::Mesh& part = *filter->mesh;
-    const engine::Matrix4 m = g.transform.localMatrix();
-    const glm::mat3 n = glm::transpose(glm::inverse(glm::mat3(m)));
-    const uint32_t base = static_cast<uint32_t>(whole->positions.size());
-    for (size_t v = 0; v < part.positions.size(); ++v) {
-      whole->positions.push_back(Vector3(m * engine::Vector4(part.positions[v], 1.0f)));
-      whole->normals.push_back(glm::normalize(n * part.normals[v]));
-      if (v < part.uvs.size()) whole->uvs.push_back(part.uvs[v]);
-    }
-    for (uint32_t idx : part.indices) subs[sub].push_back(base + idx);
-    renderer->SetEnabled(false);
-  }
-  if (materials.empty()) return nullptr;
-  for (auto& list : subs) {
-    engine::SubMesh sm;
-    sm.firstIndex = static_cast<int>(whole->indices.size());
-    whole->indices.insert(whole->indices.end(), list.begin(), list.end());
-    sm.indexCount = static_cast<int>(list.size());
-    whole->subMeshes.push_back(sm);
-  }
-  whole->Apply();
-  engine::GameObject* view = engine::CreateObject("whole", &o->transform);
-  view->AddComponent<engine::MeshFilter>(whole);
-  view->AddComponent<engine::MeshRenderer>()->SetSharedMaterials(materials);
-  return view;
-}
-
 }  // namespace
 
 bool IsKeptClear(float x, float z) {
@@ -167,8 +121,7 @@ void BuildBreakables() {
       case Kind::RockPile: RockPile(o, m); break;
       case Kind::Fence: Fence(o, m); break;
     }
-    auto* breakable = o->AddComponent<AdventureScene::BreakableObject>();
-    breakable->m_wholeView = BuildWholeView(o);
+    o->AddComponent<AdventureScene::BreakableObject>();
   }
 }
 

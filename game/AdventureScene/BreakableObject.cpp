@@ -7,7 +7,6 @@
 #include "AdventureScene/TerrainObject.h"
 #include "AdventureScene/AdventureSound.h"
 #include "core/Random.h"
-#include "render/MeshRenderer.h"
 #include "state/RandomUtil.h"
 
 namespace AdventureScene {
@@ -20,16 +19,7 @@ void BreakableObject::Awake() {
   BindMethod("DestroyAllFragment", [this] { DestroyAllFragment(); });
 }
 
-void BreakableObject::ShowFragments() {
-  if (!m_wholeView || !m_wholeView->activeSelf()) return;
-  m_wholeView->SetActive(false);
-  for (auto& f : m_fragments)
-    if (f)
-      if (auto* r = f->GetComponent<engine::MeshRenderer>()) r->SetEnabled(true);
-}
-
 void BreakableObject::OnDinosaurAttacked() {
-  ShowFragments();
   ++m_attackCount;
   if (m_attackCount < kStrikesToExplode) {
     LittleExplosion();

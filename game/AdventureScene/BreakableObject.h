@@ -23,10 +23,6 @@ class BreakableObject : public engine::Component {
   /// Seconds before knocked-off or blown-apart fragments go.
   static constexpr float kFragmentLifeSeconds = 3.0f;
 
-  /// The object drawn whole while it is intact: one mesh of all its fragments (a few draws
-  /// instead of one per fragment); at the first strike the fragments are drawn themselves.
-  /// Scene data; may be absent (the fragments are then always drawn).
-  engine::Ref<engine::GameObject> m_wholeView;
   float explosionRadius = 5.0f;
   float explosionForce = 200.0f;
   engine::Vector3 explosionCenterOffset{0.0f, -0.5f, 0.0f};
@@ -42,8 +38,6 @@ class BreakableObject : public engine::Component {
   void Awake() override;
 
  private:
-  /// From the first strike on the fragments are drawn one by one.
-  void ShowFragments();
   void LittleExplosion();
   void FullExplosion();
   void DisableLittleFragments();
