@@ -1,7 +1,9 @@
 // What one saved integer costs: SetInt + Flush through our settings store against the least a
 // single-row SQLite commit can cost with the same file settings. Both run with synchronous
 // NORMAL and FULL so the choice between them can be read off; and a shop purchase (gold, owned
-// items and mounted weapons in one commit) against the same bare commit. Numbers are printed only.
+// items and mounted weapons in one commit) against the bare one-row commit and against the same
+// three changed rows committed bare. Numbers are printed only; the machine's disk makes them
+// vary, so compare medians of a few repetitions (--benchmark_repetitions=7).
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <stdlib.h>
@@ -11,6 +13,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "core/Log.h"
 #include "platform/SqliteSettingsStore.h"
@@ -46,47 +49,79 @@ void StoreSetIntFlush(benchmark::State& state, engine::SqliteSync sync) {
   RemoveFolder(dir);
 }
 
-// The same file settings the store uses, one prepared upsert in autocommit mode: the cost of
-// the commit itself, with nothing of ours around it.
-void BareSqliteCommit(benchmark::State& state, engine::SqliteSync sync) {
-  const std::string dir = TempFolder();
+// A bare SQLite file with the same file settings the store uses and the same prefilled keys,
+// with a prepared upsert.
+sqlite3* OpenBare(const std::string& path, engine::SqliteSync sync, sqlite3_stmt** upsert) {
   sqlite3* db = nullptr;
-  sqlite3_open_v2((dir + "/bare.db").c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                  nullptr);
+  sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
   std::string setup = std::string("PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL; PRAGMA synchronous = ") +
                       (sync == engine::SqliteSync::Full ? "FULL" : "NORMAL") +
                       "; PRAGMA wal_autocheckpoint = 128; PRAGMA journal_size_limit = 1048576;"
                       "CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID;";
   sqlite3_exec(db, setup.c_str(), nullptr, nullptr, nullptr);
-  sqlite3_stmt* upsert = nullptr;
   sqlite3_prepare_v3(db,
                      "INSERT INTO settings(key, kind, value) VALUES(?1, ?2, ?3) "
                      "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value",
-                     -1, SQLITE_PREPARE_PERSISTENT, &upsert, nullptr);
+                     -1, SQLITE_PREPARE_PERSISTENT, upsert, nullptr);
   sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
   for (int i = 0; i < kPrefillKeys; ++i) {
     std::string key = "dioArrStringList" + std::to_string(i);
-    sqlite3_bind_text(upsert, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-    sqlite3_bind_int(upsert, 2, 2);
-    sqlite3_bind_text(upsert, 3, "恐龙红色", -1, SQLITE_STATIC);
-    sqlite3_step(upsert);
-    sqlite3_reset(upsert);
+    sqlite3_bind_text(*upsert, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_int(*upsert, 2, 2);
+    sqlite3_bind_text(*upsert, 3, "恐龙红色", -1, SQLITE_STATIC);
+    sqlite3_step(*upsert);
+    sqlite3_reset(*upsert);
   }
   sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+  return db;
+}
+
+void UpsertInt(sqlite3_stmt* upsert, const char* key, int value) {
+  sqlite3_bind_text(upsert, 1, key, -1, SQLITE_STATIC);
+  sqlite3_bind_int(upsert, 2, 0);
+  sqlite3_bind_int(upsert, 3, value);
+  benchmark::DoNotOptimize(sqlite3_step(upsert));
+  sqlite3_reset(upsert);
+}
+
+// The same file settings the store uses, one prepared upsert in autocommit mode: the cost of
+// the commit itself, with nothing of ours around it.
+void BareSqliteCommit(benchmark::State& state, engine::SqliteSync sync) {
+  const std::string dir = TempFolder();
+  sqlite3_stmt* upsert = nullptr;
+  sqlite3* db = OpenBare(dir + "/bare.db", sync, &upsert);
   int gold = 0;
-  for (auto _ : state) {
-    sqlite3_bind_text(upsert, 1, "GoldStore", -1, SQLITE_STATIC);
-    sqlite3_bind_int(upsert, 2, 0);
-    sqlite3_bind_int(upsert, 3, ++gold);
-    benchmark::DoNotOptimize(sqlite3_step(upsert));
-    sqlite3_reset(upsert);
-  }
+  for (auto _ : state) UpsertInt(upsert, "GoldStore", ++gold);
   sqlite3_finalize(upsert);
   sqlite3_close(db);
   RemoveFolder(dir);
 }
 
-// A workshop painting save: a 64-colour list (65 pending writes) made durable by one SetInt.
+// The three rows a purchase changes (the gold, one owned flag, one mounted flag) written bare
+// in one transaction: what the purchase costs SQLite itself.
+void BareSqlitePurchase(benchmark::State& state, engine::SqliteSync sync) {
+  const std::string dir = TempFolder();
+  sqlite3_stmt* upsert = nullptr;
+  sqlite3* db = OpenBare(dir + "/bare.db", sync, &upsert);
+  sqlite3_stmt *begin = nullptr, *commit = nullptr;
+  sqlite3_prepare_v3(db, "BEGIN", -1, SQLITE_PREPARE_PERSISTENT, &begin, nullptr);
+  sqlite3_prepare_v3(db, "COMMIT", -1, SQLITE_PREPARE_PERSISTENT, &commit, nullptr);
+  int gold = 0;
+  for (auto _ : state) {
+    ++gold;
+    sqlite3_step(begin);
+    sqlite3_reset(begin);
+    UpsertInt(upsert, "GoldStore", gold);
+    UpsertInt(upsert, "payArr5IntArray3", gold & 1);
+    UpsertInt(upsert, "gunsArr5IntList3", gold & 1);
+    benchmark::DoNotOptimize(sqlite3_step(commit));
+    sqlite3_reset(commit);
+  }
+  for (sqlite3_stmt* st : {upsert, begin, commit}) sqlite3_finalize(st);
+  sqlite3_close(db);
+  RemoveFolder(dir);
+}
+
 void StoreListAndSetInt(benchmark::State& state, engine::SqliteSync sync) {
   const std::string dir = TempFolder();
   {
@@ -111,14 +146,18 @@ void StorePurchase(benchmark::State& state, engine::SqliteSync sync) {
     engine::SqliteSettingsStore store(dir + "/settings.db", {.synchronous = sync});
     for (int i = 0; i < kPrefillKeys; ++i) store.SetString("dioArrStringList" + std::to_string(i), "恐龙红色");
     store.Flush();
+    std::vector<int> owned(25, 0), mounted(13, 0);
     int gold = 0;
     for (auto _ : state) {
+      // One owned flag and one mounted flag change each time (the arrays are saved whole, as
+      // the shop saves them), with the gold: three rows change.
       ++gold;
+      owned[static_cast<size_t>(gold % 25)] ^= 1;
+      mounted[static_cast<size_t>(gold % 13)] ^= 1;
       store.SetInt("GoldStore", gold);
-      // One item more owned each time (the array is saved whole, like the shop does).
-      for (int i = 0; i < 25; ++i) store.SetInt("payArr5IntArray" + std::to_string(i), i == gold % 25 ? 1 : 0);
+      for (int i = 0; i < 25; ++i) store.SetInt("payArr5IntArray" + std::to_string(i), owned[static_cast<size_t>(i)]);
       store.SetInt("payArr5IntArray", 25);
-      for (int i = 0; i < 13; ++i) store.SetInt("gunsArr5IntList" + std::to_string(i), i == gold % 13 ? 1 : 0);
+      for (int i = 0; i < 13; ++i) store.SetInt("gunsArr5IntList" + std::to_string(i), mounted[static_cast<size_t>(i)]);
       store.SetInt("gunsArr5IntList", 13);
       benchmark::DoNotOptimize(store.Flush());
     }
@@ -133,6 +172,8 @@ BENCHMARK_CAPTURE(BareSqliteCommit, full, engine::SqliteSync::Full);
 BENCHMARK_CAPTURE(StoreListAndSetInt, normal, engine::SqliteSync::Normal);
 BENCHMARK_CAPTURE(StoreListAndSetInt, full, engine::SqliteSync::Full);
 BENCHMARK_CAPTURE(StorePurchase, normal, engine::SqliteSync::Normal);
+BENCHMARK_CAPTURE(BareSqlitePurchase, normal, engine::SqliteSync::Normal);
+BENCHMARK_CAPTURE(BareSqlitePurchase, full, engine::SqliteSync::Full);
 BENCHMARK_CAPTURE(StorePurchase, full, engine::SqliteSync::Full);
 
 // Prints the usual table, then the store's cost relative to the bare commit.
@@ -153,9 +194,12 @@ class RatioReporter : public benchmark::ConsoleReporter {
       std::printf("synchronous=%s: store SetInt+Flush %.1f us, bare commit %.1f us, ratio %.2fx (target <= 1.5x)\n",
                   sync, store->second / 1000.0, bare->second / 1000.0, store->second / bare->second);
       auto purchase = times_.find(std::string("StorePurchase/") + sync);
-      if (purchase != times_.end())
-        std::printf("synchronous=%s: shop purchase (gold + owned + mounted, one commit) %.1f us, ratio %.2fx to the bare commit (target <= 1.5x)\n",
-                    sync, purchase->second / 1000.0, purchase->second / bare->second);
+      auto barePurchase = times_.find(std::string("BareSqlitePurchase/") + sync);
+      if (purchase != times_.end() && barePurchase != times_.end() && barePurchase->second > 0)
+        std::printf("synchronous=%s: shop purchase (gold + owned + mounted, one commit) %.1f us: %.2fx the bare "
+                    "one-row commit, %.2fx the same three rows committed bare (%.1f us; target <= 1.5x)\n",
+                    sync, purchase->second / 1000.0, purchase->second / bare->second,
+                    purchase->second / barePurchase->second, barePurchase->second / 1000.0);
     }
   }
 
