@@ -366,7 +366,9 @@ void BuildLooseParts(engine::Scene& scene, int dino) {
     engine::GameObject* g = engine::CreateObject(models::LoosePartObjectName(part), &parts->transform);
     g->transform.localScale = Vector3(kModelScale);
     g->transform.SetPosition(model->transform.TransformPoint(part.position));
-    DressPart(g, part.prims, models::PaletteMaterial(SavedColour(dino, part.number, spec.defaultMaterial)));
+    // The loose part is always solid; its paint is the colour the slot takes when it is fitted.
+    const auto paint = models::PaletteMaterial(SavedColour(dino, part.number, spec.defaultMaterial));
+    DressPart(g, part.prims, paint)->ShowSolid(paint);
     Vector3 centre, size;
     PartBox(part.prims, centre, size);
     auto* box = g->AddComponent<engine::BoxCollider>();

@@ -188,6 +188,26 @@ struct GlRenderer::Impl {
   // Shadow map.
   GLuint shadowFbo = 0, shadowTexture = 0;
   int shadowSize = 0;
+  // What the shadow map holds: drawn again only when a caster, the light's projection or the
+  // map's size changed (a model standing still keeps its shadow). The meshes are held so that
+  // a new mesh at a freed one's address cannot pass for it.
+  struct ShadowCaster {
+    std::shared_ptr<const Mesh> mesh;
+    int meshVersion = 0;
+    Matrix4 model{1.0f};
+    std::vector<SubMesh> ranges;
+    int subMesh = 0;
+    bool operator==(const ShadowCaster& o) const {
+      return mesh == o.mesh && meshVersion == o.meshVersion && subMesh == o.subMesh && model == o.model &&
+             ranges.size() == o.ranges.size() &&
+             std::equal(ranges.begin(), ranges.end(), o.ranges.begin(), [](const SubMesh& a, const SubMesh& b) {
+               return a.firstIndex == b.firstIndex && a.indexCount == b.indexCount;
+             });
+    }
+  };
+  std::vector<ShadowCaster> shadowCasters, nextShadowCasters;
+  Matrix4 shadowLightViewProj{0.0f};
+  bool shadowValid = false;
   float shadowTexelWorld = 0;  // world units per shadow map texel this frame
   // User interface streaming buffers.
   GLuint uiVao = 0, uiVbo = 0, uiIbo = 0;
@@ -399,6 +419,7 @@ void GlRenderer::Impl::EnsureShadowMap(int size) {
   glClearDepthf(1.0f);
   glClear(GL_DEPTH_BUFFER_BIT);
   shadowSize = size;
+  shadowValid = false;
 }
 
 bool GlRenderer::Impl::UseVertexLitVariant(bool textured, bool shadowed, bool alphaTest) {
@@ -775,6 +796,17 @@ bool GlRenderer::Impl::RenderShadowMap(const Camera& cam, const FrameLight& ligh
   Matrix4 proj = glm::orthoLH_NO(mn.x, mx.x, mn.y, mx.y, zNear, zFar);
   lightViewProj = proj * lightView;
 
+  nextShadowCasters.clear();
+  for (const engine::DrawItem& item : list.shadowCasters)
+    nextShadowCasters.push_back(ShadowCaster{item.mesh, item.mesh ? item.mesh->version : 0, item.model, item.ranges, item.subMesh});
+  if (!plain && shadowValid && lightViewProj == shadowLightViewProj && nextShadowCasters == shadowCasters) {
+    stats.shadowCasters = static_cast<int>(list.shadowCasters.size());
+    return true;
+  }
+  shadowCasters.swap(nextShadowCasters);
+  shadowLightViewProj = lightViewProj;
+  shadowValid = !plain;
+
   glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo);
   glViewport(0, 0, shadowSize, shadowSize);
   glDisable(GL_SCISSOR_TEST);
@@ -918,6 +950,38 @@ void GlRenderer::Impl::DrawGlow(Highlighter& h, const Camera& cam, const Matrix4
     }
   };
 
+  // Everything the glow touches lies within the object's box on screen widened by the rings:
+  // the stencil is cleared and the rings drawn only there (a clear of the stencil alone is a
+  // pass over the whole frame on a software rasteriser).
+  const float ringPx = h.width * kGlowRingWidth[2] * std::max(1.0f, px.height / 960.0f) + 2.0f;
+  bool scissored = false;
+  {
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    bool behind = false;
+    for (Renderer* r : renderers) {
+      const Bounds b = r->bounds();
+      for (int c = 0; c < 8 && !behind; ++c) {
+        const Vector3 corner(c & 1 ? b.max().x : b.min().x, c & 2 ? b.max().y : b.min().y, c & 4 ? b.max().z : b.min().z);
+        const Vector4 clip = viewProj * Vector4(corner, 1.0f);
+        if (clip.w <= 1e-4f) {
+          behind = true;
+          break;
+        }
+        const float sx = px.x + (clip.x / clip.w * 0.5f + 0.5f) * px.width;
+        const float sy = px.y + (clip.y / clip.w * 0.5f + 0.5f) * px.height;
+        x0 = std::min(x0, sx), y0 = std::min(y0, sy), x1 = std::max(x1, sx), y1 = std::max(y1, sy);
+      }
+    }
+    if (!behind) {
+      const float left = std::max(px.x, x0 - ringPx), bottom = std::max(px.y, y0 - ringPx);
+      const float right = std::min(px.x + px.width, x1 + ringPx), top = std::min(px.y + px.height, y1 + ringPx);
+      if (right <= left || top <= bottom) return;
+      const int sx = static_cast<int>(std::floor(left)), sy = static_cast<int>(std::floor(bottom));
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(sx, sy, static_cast<int>(std::ceil(right)) - sx, static_cast<int>(std::ceil(top)) - sy);
+      scissored = true;
+    }
+  }
   glClear(GL_STENCIL_BUFFER_BIT);
   glEnable(GL_STENCIL_TEST);
   glStencilMask(0xFF);
@@ -949,6 +1013,10 @@ void GlRenderer::Impl::DrawGlow(Highlighter& h, const Camera& cam, const Matrix4
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_TRUE);
   glEnable(GL_CULL_FACE);
+  // Back to the view's own scissor.
+  if (scissored)
+    glScissor(static_cast<int>(std::lround(px.x)), static_cast<int>(std::lround(px.y)), static_cast<int>(std::lround(px.width)),
+              static_cast<int>(std::lround(px.height)));
 }
 
 void GlRenderer::Impl::DrawUi(int w, int h) {

@@ -94,10 +94,22 @@ void ResourceCache::Upload(GpuTexture& g, const engine::Texture& t) {
   const size_t row = static_cast<size_t>(w) * 4;
   const std::vector<uint8_t>& pixels = t.Pixels();
   if (w > 0 && h > 0 && pixels.size() >= row * h) {
-    std::vector<uint8_t> flipped(row * h);
-    for (int y = 0; y < h; ++y) std::memcpy(&flipped[(h - 1 - y) * row], &pixels[y * row], row);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
+    if (t.alphaOnly) {
+      // One channel read back as white with that alpha.
+      std::vector<uint8_t> alpha(static_cast<size_t>(w) * h);
+      for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) alpha[static_cast<size_t>(h - 1 - y) * w + x] = pixels[y * row + x * 4 + 3];
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, w, h, 0, GL_RED, GL_UNSIGNED_BYTE, alpha.data());
+      const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+      for (int c = 0; c < 4; ++c) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R + c, swizzle[c]);
+    } else {
+      std::vector<uint8_t> flipped(row * h);
+      for (int y = 0; y < h; ++y) std::memcpy(&flipped[(h - 1 - y) * row], &pixels[y * row], row);
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
+      const GLint swizzle[4] = {GL_RED, GL_GREEN, GL_BLUE, GL_ALPHA};
+      for (int c = 0; c < 4; ++c) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R + c, swizzle[c]);
+    }
   } else {
     const uint8_t px[4] = {255, 255, 255, 255};
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, px);
@@ -120,6 +132,7 @@ void ResourceCache::Upload(GpuTexture& g, const engine::Texture& t) {
   g.repeat = t.wrapRepeat;
   g.width = w;
   g.height = h;
+  g.bytesPerPixel = t.alphaOnly ? 1 : 4;
 }
 
 const GpuMesh* ResourceCache::Mesh(const std::shared_ptr<const engine::Mesh>& mesh) {
@@ -137,7 +150,7 @@ GLuint ResourceCache::Texture(const std::shared_ptr<const engine::Texture>& text
   if (!texture) return white_;
   GpuTexture& g = textures_[texture.get()];
   if (g.source.expired() || g.version != texture->version || g.linear != texture->filterLinear ||
-      g.repeat != texture->wrapRepeat) {
+      g.repeat != texture->wrapRepeat || (g.bytesPerPixel == 1) != texture->alphaOnly) {
     g.source = texture;
     Upload(g, *texture);
   }
@@ -152,7 +165,7 @@ size_t ResourceCache::meshBytes() const {
 
 size_t ResourceCache::textureBytes() const {
   size_t n = 0;
-  for (const auto& [k, g] : textures_) n += static_cast<size_t>(g.width) * g.height * 4 * (g.linear ? 4 : 3) / 3;
+  for (const auto& [k, g] : textures_) n += static_cast<size_t>(g.width) * g.height * g.bytesPerPixel * (g.linear ? 4 : 3) / 3;
   return n;
 }
 

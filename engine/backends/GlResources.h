@@ -25,6 +25,7 @@ struct GpuTexture {
   bool linear = true, repeat = false;
   GLuint id = 0;
   int width = 0, height = 0;
+  int bytesPerPixel = 4;  // 1 for alpha-only pictures
 };
 
 class ResourceCache {

@@ -88,6 +88,20 @@ bool WriteProfile(const std::string& path, const std::vector<ProfileRow>& rows, 
   return ok;
 }
 
+// The most memory the process has held at once (resident set, MB; shared library pages such as
+// the software rasteriser's compiler count in full), or a negative number where the system does
+// not say.
+double PeakResidentMb() {
+  std::FILE* f = std::fopen("/proc/self/status", "r");
+  if (!f) return -1;
+  char line[256];
+  double kb = -1;
+  while (std::fgets(line, sizeof line, f))
+    if (std::sscanf(line, "VmHWM: %lf kB", &kb) == 1) break;
+  std::fclose(f);
+  return kb < 0 ? -1 : kb / 1024.0;
+}
+
 std::vector<OverlayText> OverlayLines() {
   std::vector<OverlayText> out;
   for (const Overlay::Line& l : Overlay::Lines()) out.push_back({l.text, l.color});
@@ -220,6 +234,11 @@ int RunWindow(const WindowRunOptions& options, std::function<bool()> beforeFrame
     char line[128];
     std::snprintf(line, sizeof line, "%d frames, median frame %.2f ms, p99 %.2f ms (update, drawing and present)", frames,
                   frameMs.median(), frameMs.p99());
+    Log::Info(line);
+  }
+  if (const double peak = PeakResidentMb(); peak > 0) {
+    char line[96];
+    std::snprintf(line, sizeof line, "peak memory %.1f MB (resident)", peak);
     Log::Info(line);
   }
   if (profiling) {

@@ -26,6 +26,9 @@ class Texture : public Resource {
   bool filterLinear = true;
   /// Repeat outside 0 … 1 instead of clamping to the edge.
   bool wrapRepeat = false;
+  /// Every pixel is white and only alpha varies (the glyph atlas): the GPU keeps one byte a
+  /// pixel instead of four.
+  bool alphaOnly = false;
 
   /// A w × h texture filled with one colour.
   static std::shared_ptr<Texture> Create(int w, int h, Color fill = Color::White());

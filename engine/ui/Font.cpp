@@ -76,6 +76,7 @@ struct Font::Impl {
     FT_Stroker_New(library, &stroker);
     atlas = Texture::Create(kInitialAtlasSize, kInitialAtlasSize, Color(1, 1, 1, 0));
     atlas->name = "font atlas";
+    atlas->alphaOnly = true;
     return true;
   }
 

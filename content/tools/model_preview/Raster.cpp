@@ -2,9 +2,11 @@
 // which is the cheapest way to smooth edges in a software renderer.
 #include "Raster.h"
 
+#include <png.h>
+
 #include <algorithm>
-#include <cairo.h>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace preview {
@@ -134,14 +136,14 @@ struct Lighting {
   glm::vec3 eye;
 };
 
-glm::vec3 Shade(const Triangle& t, glm::vec3 w, glm::vec3 pos, const Lighting& light, const ShadowMap& shadows) {
-  glm::vec3 base(t.colour);
-  if (t.emissive) {
-    // A glow: bright core fading to the lamp colour at the rim.
-    glm::vec3 n = glm::normalize(w.x * t.n[0] + w.y * t.n[1] + w.z * t.n[2]);
-    float facing = std::abs(glm::dot(n, glm::normalize(light.eye - pos)));
-    return glm::mix(base, glm::vec3(1.0f), 0.55f * facing * facing);
-  }
+// The light at a point of a plain (not glowing) triangle, apart from its colour: the colour is
+// scaled by albedoScale, and the highlight and rim (added) come on top of it.
+struct LightTerms {
+  glm::vec3 albedoScale;
+  float added;
+};
+
+LightTerms Light(const Triangle& t, glm::vec3 w, glm::vec3 pos, const Lighting& light, const ShadowMap& shadows) {
   glm::vec3 n = glm::normalize(w.x * t.n[0] + w.y * t.n[1] + w.z * t.n[2]);
   glm::vec3 v = glm::normalize(light.eye - pos);
   if (glm::dot(n, v) < 0) n = -n;
@@ -151,10 +153,25 @@ glm::vec3 Shade(const Triangle& t, glm::vec3 w, glm::vec3 pos, const Lighting& l
   const glm::vec3 skyAmbient(0.66f, 0.68f, 0.74f), groundAmbient(0.48f, 0.45f, 0.43f);
   const glm::vec3 ambient = glm::mix(groundAmbient, skyAmbient, 0.5f + 0.5f * n.y);
   const glm::vec3 h = glm::normalize(light.towardLight + v);
-  const float spec = std::pow(std::max(0.0f, glm::dot(n, h)), 36.0f) * 0.32f * lit;
-  const float rim = std::pow(1.0f - std::max(0.0f, glm::dot(n, v)), 3.0f) * 0.12f;
-  glm::vec3 c = base * (ambient + glm::vec3(0.52f * diffuse)) + glm::vec3(spec + rim);
-  return glm::clamp(c, glm::vec3(0.0f), glm::vec3(1.0f));
+  // A tight highlight (the 36th power, by squaring) and a soft rim (the cube).
+  const float x = std::max(0.0f, glm::dot(n, h));
+  const float x2 = x * x, x4 = x2 * x2, x8 = x4 * x4, x16 = x8 * x8, x32 = x16 * x16;
+  const float spec = x32 * x4 * 0.32f * lit;
+  const float r = 1.0f - std::max(0.0f, glm::dot(n, v));
+  const float rim = r * r * r * 0.12f;
+  return {ambient + glm::vec3(0.52f * diffuse), spec + rim};
+}
+
+glm::vec3 Shade(const Triangle& t, glm::vec3 w, glm::vec3 pos, const Lighting& light, const ShadowMap& shadows) {
+  glm::vec3 base(t.colour);
+  if (t.emissive) {
+    // A glow: bright core fading to the lamp colour at the rim.
+    glm::vec3 n = glm::normalize(w.x * t.n[0] + w.y * t.n[1] + w.z * t.n[2]);
+    float facing = std::abs(glm::dot(n, glm::normalize(light.eye - pos)));
+    return glm::mix(base, glm::vec3(1.0f), 0.55f * facing * facing);
+  }
+  const LightTerms terms = Light(t, w, pos, light, shadows);
+  return glm::clamp(base * terms.albedoScale + glm::vec3(terms.added), glm::vec3(0.0f), glm::vec3(1.0f));
 }
 
 std::uint32_t Pack(glm::vec3 c) {
@@ -162,9 +179,9 @@ std::uint32_t Pack(glm::vec3 c) {
   return 0xFF000000u | (b(c.r) << 16) | (b(c.g) << 8) | b(c.b);
 }
 
-// Premultiplied colour and its alpha, as cairo keeps ARGB32.
+// Premultiplied colour and its alpha (0xAARRGGBB, as cairo keeps ARGB32).
 std::uint32_t PackPremultiplied(glm::vec3 c, float alpha) {
-  auto b = [](float v) { return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+  auto b = [](float v) { return static_cast<std::uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
   const glm::vec3 capped = glm::min(c, glm::vec3(alpha));
   return (b(alpha) << 24) | (b(capped.r) << 16) | (b(capped.g) << 8) | b(capped.b);
 }
@@ -356,14 +373,12 @@ std::vector<Image> RenderPaints(const std::vector<Triangle>& triangles, const Ca
       fixedColour[i] = Shade(*t, w, pos, light, shadows);
       continue;
     }
-    // White albedo gives light + extra; black gives extra alone.
-    Triangle white = *t;
-    white.colour = glm::vec4(1.0f);
-    const glm::vec3 lit = Shade(white, w, pos, light, shadows);
-    white.colour = glm::vec4(0.0f, 0.0f, 0.0f, 1.0f);
-    const glm::vec3 dark = Shade(white, w, pos, light, shadows);
-    extra[i] = dark.r;
-    lightOf[i] = lit - dark;
+    // What a white and a black paint would show here: light + extra, and extra alone.
+    const LightTerms terms = Light(*t, w, pos, light, shadows);
+    const glm::vec3 lit = glm::clamp(terms.albedoScale + glm::vec3(terms.added), glm::vec3(0.0f), glm::vec3(1.0f));
+    const float dark = std::clamp(terms.added, 0.0f, 1.0f);
+    extra[i] = dark;
+    lightOf[i] = lit - glm::vec3(dark);
   }
   edge.assign(samples, 0);
   if (options.outline)
@@ -400,19 +415,18 @@ std::vector<Image> RenderPaints(const std::vector<Triangle>& triangles, const Ca
             const size_t i = static_cast<size_t>(y * ss + sy) * W + (x * ss + sx);
             const Triangle* t = front[i];
             glm::vec3 c;
-            float a = 1.0f;
             if (!t) {
+              if (options.transparent) continue;  // clear: adds nothing
               const float f = static_cast<float>(y * ss + sy) / static_cast<float>(H - 1 > 0 ? H - 1 : 1);
               c = glm::mix(glm::vec3(options.skyTop), glm::vec3(options.skyBottom), f * f * (3 - 2 * f));
-              if (options.transparent) a = 0.0f;
             } else if (t->emissive || !t->plate) {
               c = fixedColour[i];
             } else {
               c = glm::clamp(glm::vec3(paint) * lightOf[i] + glm::vec3(extra[i]), glm::vec3(0.0f), glm::vec3(1.0f));
             }
             if (edge[i]) c *= kOutlineDarken;
-            sum += c * a;
-            alpha += a;
+            sum += c;
+            alpha += 1.0f;
           }
         img.argb[static_cast<size_t>(y) * img.width + x] =
             options.transparent ? PackPremultiplied(sum * inv, alpha * inv) : Pack(sum * inv);
@@ -427,24 +441,36 @@ bool WritePng(const Image& image, const std::string& path, std::string* error) {
     if (error) *error = "empty picture";
     return false;
   }
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, image.width, image.height);
-  if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
-    if (error) *error = cairo_status_to_string(cairo_surface_status(surface));
-    cairo_surface_destroy(surface);
-    return false;
+  // PNG keeps straight alpha: undo the premultiplication as cairo would.
+  thread_local std::vector<unsigned char> rgba;
+  rgba.resize(image.argb.size() * 4);
+  for (size_t i = 0; i < image.argb.size(); ++i) {
+    const std::uint32_t p = image.argb[i];
+    const std::uint32_t a = p >> 24;
+    std::uint32_t r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+    if (a != 0 && a != 255) {
+      r = (r * 255 + a / 2) / a;
+      g = (g * 255 + a / 2) / a;
+      b = (b * 255 + a / 2) / a;
+    }
+    unsigned char* out = &rgba[i * 4];
+    out[0] = static_cast<unsigned char>(r);
+    out[1] = static_cast<unsigned char>(g);
+    out[2] = static_cast<unsigned char>(b);
+    out[3] = static_cast<unsigned char>(a);
   }
-  cairo_surface_flush(surface);
-  unsigned char* data = cairo_image_surface_get_data(surface);
-  const int stride = cairo_image_surface_get_stride(surface);
-  for (int y = 0; y < image.height; ++y) {
-    auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<size_t>(y) * stride);
-    std::copy_n(image.argb.begin() + static_cast<long>(y) * image.width, image.width, row);
-  }
-  cairo_surface_mark_dirty(surface);
-  cairo_status_t status = cairo_surface_write_to_png(surface, path.c_str());
-  cairo_surface_destroy(surface);
-  if (status != CAIRO_STATUS_SUCCESS) {
-    if (error) *error = cairo_status_to_string(status);
+  png_image png;
+  std::memset(&png, 0, sizeof png);
+  png.version = PNG_IMAGE_VERSION;
+  png.width = static_cast<png_uint_32>(image.width);
+  png.height = static_cast<png_uint_32>(image.height);
+  png.format = PNG_FORMAT_RGBA;
+  // The fast path: these pictures are small and mostly clear, so the files stay small anyway,
+  // and the thousand of them are written in a fraction of the time.
+  png.flags = PNG_IMAGE_FLAG_FAST;
+  if (!png_image_write_to_file(&png, path.c_str(), 0, rgba.data(), image.width * 4, nullptr)) {
+    if (error) *error = png.message;
+    png_image_free(&png);
     return false;
   }
   return true;

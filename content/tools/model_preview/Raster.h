@@ -1,7 +1,7 @@
 // A small software rasteriser for the model preview: perspective camera, z-buffer, smooth
 // lambert shading with a little specular from the upper left, soft shadows from a shadow map,
 // see-through triangles blended after the solid ones, dark outlines where objects step in
-// depth, and supersampling. Writes PNG through cairo. Depends on glm and cairo.
+// depth, and supersampling. Writes PNG through libpng. Depends on glm and libpng.
 #pragma once
 
 #include <cstdint>

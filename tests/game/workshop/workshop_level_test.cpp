@@ -6,11 +6,14 @@
 #include "audio/AudioRecorder.h"
 #include "platform/PlatformScript.h"
 #include "render/Material.h"
+#include "render/MeshRenderer.h"
 #include "state/PackUpLan.h"
+#include "ui/Image.h"
 #include "workshop/HitMode.h"
 #include "workshop/ImgMove.h"
 #include "workshop/PartLook.h"
 #include "workshop/WorkshopLookup.h"
+#include "workshop/WorkshopRow.h"
 #include "workshop_fixture.h"
 
 namespace testworkshop {
@@ -48,6 +51,34 @@ TEST_P(WorkshopLevel, DraggingThePartFromTheTrayOntoItsSlotFitsItAndOffersTheRew
   Seconds(3);
   EXPECT_TRUE(Active("getThingBtn2"));
 }
+
+// A fitted part shows in the colour its loose part wore: the dinosaur's first-run colour, or the
+// colour saved for that part.
+struct FitColourCase {
+  int dino;
+  const char* saved;  // the colour saved for part 1, or nullptr for the first-run one
+  const char* shown;
+};
+class FitColour : public WorkshopRun, public ::testing::WithParamInterface<FitColourCase> {};
+
+TEST_P(FitColour, AFittedPartWearsTheColourOfItsLoosePart) {
+  const FitColourCase c = GetParam();
+  OpenWorkshop(c.dino, [&](App& a) {
+    if (c.saved) (*a.Dino(c.dino).dioArr)[0] = c.saved;
+  });
+  FitNextPart();
+  ASSERT_EQ(counter().totalCount, 2);
+  auto* look = engine::Find("mc1")->GetComponent<PartLook>();
+  ASSERT_NE(look->material(), nullptr);
+  EXPECT_EQ(look->material()->name, c.shown);
+  for (auto& plate : look->plates) EXPECT_EQ(plate->sharedMaterial()->name, c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dinosaurs, FitColour,
+                         ::testing::Values(FitColourCase{1, nullptr, "恐龙红色"}, FitColourCase{1, "恐龙蓝色", "恐龙蓝色"},
+                                           FitColourCase{2, nullptr, "新增恐龙红实体"}, FitColourCase{3, nullptr, "剑龙红"},
+                                           FitColourCase{4, "雪狼紫", "雪狼紫"}, FitColourCase{5, nullptr, "翼龙白"}),
+                         [](const auto& info) { return "dino" + std::to_string(info.param.dino) + (info.param.saved ? "_saved" : ""); });
 
 INSTANTIATE_TEST_SUITE_P(MouseAndFinger, WorkshopLevel, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "finger" : "mouse"; });
@@ -119,30 +150,35 @@ TEST_F(WorkshopRun, AClaimWhoseAdIsNotWatchedGrantsNothingAndTheDeclineStillLead
   EXPECT_TRUE(Active("pag2"));
 }
 
-// Parts from the fourth on cost 500 gold on dinosaur 1: paid when the piece is touched.
+// Parts from the fourth on cost 500 gold on dinosaur 1 and 100 on the others (the levels pay 300
+// a claimed gold offer): paid when the piece is touched.
 struct PriceCase {
+  int dino;
   int gold;
+  int price;
   bool pays;
 };
 class PartPrice : public WorkshopRun, public ::testing::WithParamInterface<PriceCase> {};
 
-TEST_P(PartPrice, TheFourthPartCostsFiveHundred) {
+TEST_P(PartPrice, TheFourthPartCostsItsPrice) {
   const PriceCase c = GetParam();
-  OpenWorkshop(1, [&](App& a) {
-    a.puzCount = 4;
+  OpenWorkshop(c.dino, [&](App& a) {
+    *a.Dino(c.dino).puzCount = 4;
     a.GoldStore = c.gold;
   });
-  EXPECT_EQ(TextOf("payText"), "500");
+  EXPECT_EQ(TextOf("payText"), std::to_string(c.price));
   Tap("pag4");
-  EXPECT_EQ(app().GoldStore, c.pays ? c.gold - 500 : c.gold);
-  EXPECT_EQ(Store()["GoldStore"], c.pays ? std::to_string(c.gold - 500) : "0") << "nothing is taken";
+  EXPECT_EQ(app().GoldStore, c.pays ? c.gold - c.price : c.gold);
+  EXPECT_EQ(Store()["GoldStore"], c.pays ? std::to_string(c.gold - c.price) : "0") << "nothing is taken";
   EXPECT_EQ(Active("playBan"), !c.pays) << "too little gold opens the dialog";
   EXPECT_EQ(Active("payObj"), !c.pays);
   FitNextPart();
-  EXPECT_EQ(app().puzCount, c.pays ? 5 : 4) << "an unpaid part stays in the tray";
+  EXPECT_EQ(*app().Dino(c.dino).puzCount, c.pays ? 5 : 4) << "an unpaid part stays in the tray";
 }
 
-INSTANTIATE_TEST_SUITE_P(Gold, PartPrice, ::testing::Values(PriceCase{500, true}, PriceCase{499, false}));
+INSTANTIATE_TEST_SUITE_P(Gold, PartPrice,
+                         ::testing::Values(PriceCase{1, 500, 500, true}, PriceCase{1, 499, 500, false}, PriceCase{3, 100, 100, true},
+                                           PriceCase{5, 99, 100, false}));
 
 TEST_F(WorkshopRun, ReopeningShowsTheFittedPartsAndOnlyTheNextGhost) {
   OpenWorkshop(1, [](App& a) {
@@ -251,6 +287,64 @@ TEST_P(EveryWorkshop, OpensAtItsStartAndFitsTheFirstPart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Dinosaurs, EveryWorkshop, ::testing::Values(1, 2, 3, 4, 5));
+
+}  // namespace
+}  // namespace testworkshop
+
+namespace testworkshop {
+namespace {
+
+// The sequential reward picture walks on to the dinosaur's last reward picture and stops there:
+// it never asks for one past the end.
+struct PictureCase {
+  int dino;
+  const char* last;  // the dinosaur's last reward picture
+};
+class SequentialPicture : public WorkshopRun, public ::testing::WithParamInterface<PictureCase> {};
+
+TEST_P(SequentialPicture, StopsAtTheLastRewardPicture) {
+  const PictureCase c = GetParam();
+  OpenWorkshop(c.dino);
+  TabChance& shop = controller();
+  const workshop::WorkshopRow& row = workshop::Row(c.dino);
+  auto* image = shop.fProp->GetComponent<engine::Image>();
+  shop.toolCount = row.shopItems - 2;
+  shop.closeClearTab();
+  EXPECT_EQ(shop.toolCount, row.shopItems - 1);
+  ASSERT_NE(image->activeSprite(), nullptr);
+  EXPECT_EQ(image->activeSprite()->path, c.last);
+  EXPECT_FALSE(image->activeSprite()->isEmpty) << "the picture exists";
+  shop.closeClearTab();
+  EXPECT_EQ(shop.toolCount, row.shopItems - 1) << "no picture past the last";
+  EXPECT_EQ(image->activeSprite()->path, c.last);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dinosaurs, SequentialPicture,
+                         ::testing::Values(PictureCase{1, "pic/tPic21"}, PictureCase{2, "pic2/sPic19"}, PictureCase{3, "pic3/jPic18"},
+                                           PictureCase{4, "pic4/xPic24"}, PictureCase{5, "pic5/yPic25"}),
+                         [](const auto& info) { return "dino" + std::to_string(info.param.dino); });
+
+// A tray piece moved a little (still inside the tray) when the tray is put away comes back at
+// its rest place, never at the corner of the screen.
+TEST_F(WorkshopRun, ATrayPieceHiddenInTheMiddleOfAMoveComesBackAtItsRestPlace) {
+  OpenWorkshop(1);
+  engine::GameObject* piece = engine::Find("pag1");
+  const engine::Vector3 rest = piece->transform.position();
+  const engine::Vector2 from = ScreenOf("pag1");
+  Down(from);
+  Frames(1);
+  Move(from + engine::Vector2(40, 30));
+  Frames(2);
+  ASSERT_NE(piece->transform.position(), rest) << "the piece follows the finger inside the tray";
+  auto* tray = engine::Find("sumCount")->GetComponent<PackUpLan>();
+  tray->obj2->SetActive(false);
+  Up(from + engine::Vector2(40, 30));
+  Frames(1);
+  tray->obj2->SetActive(true);
+  Frames(1);
+  EXPECT_EQ(piece->transform.position(), rest);
+  EXPECT_NE(piece->transform.position(), engine::Vector3(0.0f));
+}
 
 }  // namespace
 }  // namespace testworkshop
