@@ -9,14 +9,18 @@ exe=$1 check=$2 out=$3 mode=${4:-all}
 mkdir -p "$out"
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
-shoot() {  # name lang frames size
-  local name=$1 lang=$2 frames=$3 size=$4
+here=$(cd "$(dirname "$0")" && pwd)
+# One window run on a fresh save, its last frame saved and checked: name lang size flags...
+shoot_with() {
+  local name=$1 lang=$2 size=$3
+  shift 3
   rm -rf "$data"/*
   xvfb-run -a -s "-screen 0 1400x2800x24" "$exe" --lang "$lang" --data-dir "$data" \
-    --window "$size" --frames "$frames" --screenshot "$out/$name.png" > "$out/$name.log" 2>&1 || {
+    --window "$size" "$@" --screenshot "$out/$name.png" > "$out/$name.log" 2>&1 || {
       echo "window run for $name failed:"; cat "$out/$name.log"; return 1; }
   "$check" "$out/$name.png" "${size%x*}" "${size#*x}"
 }
+shoot() { shoot_with "$1" "$2" "$4" --frames "$3"; }  # name lang frames size
 shoot loading_cn cn 3 540x960
 shoot hub_cn cn 240 540x960
 if [ "$mode" = smoke ]; then echo "screenshots: smoke passed"; exit 0; fi
@@ -25,15 +29,7 @@ shoot hub_phone_en en 240 1080x2340
 shoot hub_tablet_en en 240 768x1024
 # The adventure, through its development entry: each dinosaur on the field, an attack, a burst
 # of coins, a fight with an enemy. The script's checks must pass too.
-here=$(cd "$(dirname "$0")" && pwd)
-shoot_script() {  # name lang script size
-  local name=$1 lang=$2 script=$3 size=$4
-  rm -rf "$data"/*
-  xvfb-run -a -s "-screen 0 1400x2800x24" "$exe" --lang "$lang" --data-dir "$data" \
-    --window "$size" --script "$here/$script" --screenshot "$out/$name.png" > "$out/$name.log" 2>&1 || {
-      echo "window run for $name failed:"; cat "$out/$name.log"; return 1; }
-  "$check" "$out/$name.png" "${size%x*}" "${size#*x}"
-}
+shoot_script() { shoot_with "$1" "$2" "$4" --script "$here/$3"; }  # name lang script size
 shoot_script adventure_dino1_cn cn adventure_dino1.txt 540x960
 shoot_script adventure_dino2_en en adventure_dino2.txt 540x960
 shoot_script adventure_dino3_en en adventure_dino3.txt 540x960
