@@ -2,14 +2,17 @@
 // physics costs at a busy moment: every breakable standing, a 50-coin burst in the air, every
 // enemy on the field (and, in the second round, the enemies chasing the dinosaur and fragments
 // flying), with the allocations made per frame. Numbers are printed, never checked.
-//   usage: bench_adventure [--frames N] [--enemies N] (as many enemies as the scene places unless told)
+//   usage: bench_adventure [--frames N] [--enemies N] [--where N]
+//   (600 frames a round and as many enemies as the scene places unless told; --where N prints
+//   the call stacks of N allocations of the busiest round's frames between blasts)
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cerrno>
+#include <execinfo.h>
 #include <cstring>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -21,24 +24,58 @@
 #include "core/Random.h"
 #include "core/Scene.h"
 
+// Every heap allocation of the process is counted (the game's, the standard library's and the
+// physics library's alike): malloc and its kin are wrapped around the C library's own, which
+// also serve operator new. free stays the C library's.
 namespace {
 std::atomic<long long> g_allocations{0};
+// With --where N: the call stacks of the next N allocations, for finding who allocates.
+constexpr int kMaxDepth = 24;
+struct Trace {
+  void* frames[kMaxDepth];
+  int depth;
+};
+Trace g_traces[256];
+std::atomic<int> g_tracesWanted{0}, g_tracesTaken{0};
+thread_local bool t_tracing = false;
+void Note() {
+  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  if (g_tracesWanted.load(std::memory_order_relaxed) <= g_tracesTaken.load(std::memory_order_relaxed) || t_tracing) return;
+  t_tracing = true;
+  int i = g_tracesTaken.fetch_add(1);
+  if (i < 256) g_traces[i].depth = backtrace(g_traces[i].frames, kMaxDepth);
+  t_tracing = false;
+}
 }
 
-void* operator new(std::size_t n) {
-  ++g_allocations;
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
+extern "C" {
+void* __libc_malloc(std::size_t);
+void* __libc_calloc(std::size_t, std::size_t);
+void* __libc_realloc(void*, std::size_t);
+void* __libc_memalign(std::size_t, std::size_t);
+
+void* malloc(std::size_t n) {
+  Note();
+  return __libc_malloc(n);
 }
-void* operator new[](std::size_t n) {
-  ++g_allocations;
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
+void* calloc(std::size_t n, std::size_t size) {
+  Note();
+  return __libc_calloc(n, size);
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void* realloc(void* p, std::size_t n) {
+  Note();
+  return __libc_realloc(p, n);
+}
+void* aligned_alloc(std::size_t alignment, std::size_t n) {
+  Note();
+  return __libc_memalign(alignment, n);
+}
+int posix_memalign(void** out, std::size_t alignment, std::size_t n) {
+  Note();
+  *out = __libc_memalign(alignment, n);
+  return *out ? 0 : ENOMEM;
+}
+}
 
 namespace {
 
@@ -74,9 +111,10 @@ void Print(const char* what, const Stats& s, int frames) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  int frames = 600, enemies = -1;
+  int frames = 600, enemies = -1, where = 0, busyFrames = 600;
   for (int i = 1; i + 1 < argc; ++i) {
-    if (std::strcmp(argv[i], "--frames") == 0) frames = std::max(10, std::atoi(argv[i + 1]));
+    if (std::strcmp(argv[i], "--where") == 0) where = std::clamp(std::atoi(argv[i + 1]), 0, 256);
+    if (std::strcmp(argv[i], "--frames") == 0) frames = busyFrames = std::max(100, std::atoi(argv[i + 1]));
     if (std::strcmp(argv[i], "--enemies") == 0) enemies = std::max(0, std::atoi(argv[i + 1]));
   }
   engine::Log::SetQuiet(true);
@@ -145,13 +183,71 @@ int main(int argc, char** argv) {
   }
   Print("a 50-coin burst in the air", burst, frames);
 
-  // The busiest moment: the dinosaur among the enemies, who all chase and fight it, and a crate
-  // blown apart beside it: its fragments fly and its 50 coins burst.
-  for (auto& e : terrain.enemyDinosaurs())
-    if (e) e->transform().SetPosition(engine::Vector3(engine::Random::Range(-7.0f, 7.0f), 3.0f, engine::Random::Range(-7.0f, 7.0f)));
-  if (auto* crate = engine::Find("crate0"))
-    for (int k = 0; k < 3; ++k) crate->GetComponent<AdventureScene::BreakableObject>()->OnDinosaurAttacked();
-  Print("busiest: every enemy at the dinosaur, a crate blown apart", TimeFrames(std::min(frames, 180)), std::min(frames, 180));
+  // The busiest moment, held for `busyFrames` frames: every enemy around the dinosaur, chasing
+  // and fighting it (the dinosaur is kept on its feet), and every 100 frames another breakable
+  // blown apart, its fragments flying and its 50 coins in the air (the previous burst's coins
+  // are cleared first, so one burst flies at a time). The frame of each blast is timed but its
+  // allocations (the coins and the fragments' bodies are made then) are counted apart.
+  AdventureScene::Dinosaur* player = main->currentDinosaur();
+  std::vector<AdventureScene::BreakableObject*> standing;
+  for (auto* b : engine::FindObjectsOfType<AdventureScene::BreakableObject>())
+    if (!b->isExplosioned()) standing.push_back(b);
+  std::vector<double> busy;
+  long long steadyAllocations = 0, blastAllocations = 0;
+  int steadyFrames = 0, blasts = 0, near = 0, fighting = 0;
+  for (int f = 0; f < busyFrames; ++f) {
+    const bool blast = f % 100 == 0;
+    if (blast) g_tracesWanted = 0;  // traces are of the frames between blasts
+    if (blast) {
+      for (auto* g : engine::FindObjectsOfType<AdventureScene::Gold>()) engine::Destroy(&g->gameObject());
+      engine::Engine::Get().Frame(1.0f / 60.0f);
+      const engine::Vector3 at = player->transform().position();
+      for (auto& e : terrain.enemyDinosaurs())
+        if (e) e->transform().SetPosition(at + engine::Vector3(engine::Random::Range(-7.0f, 7.0f), 3.0f, engine::Random::Range(-7.0f, 7.0f)));
+    }
+    if (player->m_hp < 3) player->m_hp = 3;
+    if (f == 130) {  // between two blasts
+      g_tracesTaken = 0;
+      g_tracesWanted = where;
+    }
+    const long long before = g_allocations.load();
+    auto t0 = Clock::now();
+    if (blast && blasts < static_cast<int>(standing.size())) {
+      for (int k = 0; k < 3; ++k) standing[static_cast<size_t>(blasts)]->OnDinosaurAttacked();
+      ++blasts;
+    }
+    engine::Engine::Get().Frame(1.0f / 60.0f);
+    busy.push_back(Ms(t0, Clock::now()));
+    const long long made = g_allocations.load() - before;
+    if (blast) {
+      blastAllocations += made;
+    } else {
+      steadyAllocations += made;
+      ++steadyFrames;
+    }
+    if (f % 100 == 50) {
+      const engine::Vector3 at = player->transform().position();
+      for (auto& e : terrain.enemyDinosaurs()) {
+        if (!e) continue;
+        near += glm::distance(e->transform().position(), at) < 10.0f ? 1 : 0;
+        fighting += e->stateName() == "attack" || e->stateName() == "pause" ? 1 : 0;
+      }
+    }
+  }
+  g_tracesWanted = 0;
+  for (int i = 0; i < std::min(where, g_tracesTaken.load()); ++i) {
+    std::printf("-- allocation %d\n", i);
+    std::fflush(stdout);
+    backtrace_symbols_fd(g_traces[i].frames, g_traces[i].depth, 1);
+  }
+  std::sort(busy.begin(), busy.end());
+  const Stats busiest{busy[busy.size() / 2], busy[std::min(busy.size() - 1, busy.size() * 99 / 100)],
+                      static_cast<double>(steadyAllocations) / std::max(1, steadyFrames)};
+  Print("busiest: every enemy at the dinosaur, a blast every 100", busiest, busyFrames);
+  std::printf("  %d blasts, %.1f allocations each (coins and fragments made); enemies within 10 m %.1f of %zu, "
+              "fighting or squaring up %.1f (averaged over the samples)\n",
+              blasts, blasts ? static_cast<double>(blastAllocations) / blasts : 0.0, near / (busyFrames / 100.0),
+              terrain.enemyDinosaurs().size(), fighting / (busyFrames / 100.0));
   app::StopEngine();
   return 0;
 }

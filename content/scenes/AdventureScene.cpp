@@ -237,6 +237,15 @@ engine::GameObject* BuildInfo(engine::Transform* root, MainAdventure* main, engi
   return panel;
 }
 
+// A panel's body grows from small to full size, with a little overshoot, when it opens.
+void AddGrow(engine::GameObject* body) {
+  auto* grow = body->AddComponent<engine::Animator>();
+  grow->AddState("grow", 0.35f, false).pose = [](engine::Animator& a, float t) {
+    const float s = 0.14f + (1.0f - 0.14f) * (1.0f + 0.15f * std::sin(t * 3.14159f)) * t;
+    a.transform().localScale = Vector3(std::min(s, 1.15f));
+  };
+}
+
 void BuildEndScreens(engine::Transform* root, MainAdventure* main) {
   // The end countdown: a big number under the words.
   engine::GameObject* countdown = kit::MakeGroup(root, "TimeText");
@@ -285,12 +294,7 @@ void BuildEndScreens(engine::Transform* root, MainAdventure* main) {
   panel->yesBtn = &yes->gameObject();
   panel->noBtn = &no->gameObject();
   panel->m_animChild = &body->transform;
-  // Grows from small to full size when it opens.
-  auto* grow = body->AddComponent<engine::Animator>();
-  grow->AddState("grow", 0.35f, false).pose = [](engine::Animator& a, float t) {
-    const float s = 0.14f + (1.0f - 0.14f) * (1.0f + 0.15f * std::sin(t * 3.14159f)) * t;
-    a.transform().localScale = Vector3(std::min(s, 1.15f));
-  };
+  AddGrow(body);
   over->SetActive(false);
   main->m_panelGameOver = panel;
 
@@ -308,6 +312,7 @@ void BuildEndScreens(engine::Transform* root, MainAdventure* main) {
                                 &AdventureScene::PanelTimeEnd::OnClickNoThanks);
   Label(&thanks->transform(), "noThanksText", English() ? "no thanks" : "不用了", 54, kit::kWhite, {0.5f, 0.5f}, {0, 6}, {360, 100});
   te->m_animChild = &teBody->transform;
+  AddGrow(teBody);
   timeEnd->SetActive(false);
   main->m_panelTimeEnd = te;
 }

@@ -454,6 +454,11 @@ void BuildAdventureEntry(engine::Transform* row, engine::Transform* panels, Open
   Label(&more->transform, "getTimeText", en ? "Watch a video to play\nthe adventure now!" : "看视频，马上开始冒险！", 54, kit::kBrown,
         {0, 80}, {760, 200}, false);
   BoxButton(&more->transform, "addTimeBtn", en ? "En/claim" : "UI/claim", {0.5f, 0.5f}, {0, -130}, {440, 174}, box, &OpenBox::addTime);
+  if (o.waitOnRestPanel) {
+    // How long the rest still lasts, big under the title.
+    engine::Text* wait2 = Label(&more->transform, "longTimeText2", "", 64, kit::kBrown, {0, 205}, {500, 90}, false);
+    box->longTimeText2 = &wait2->gameObject();
+  }
   engine::Ref<engine::GameObject> moreRef(more);
   kit::MakeButton(&more->transform, "closeGetTime", "UI/btnClose", {0.5f, 0.5f}, {380, 340}, {150, 150}, [moreRef] {
     if (moreRef) moreRef->SetActive(false);

@@ -28,6 +28,9 @@ struct GoldBanOptions {
   /// The adventure button at the upper left instead of at the end of the reward row (workshops,
   /// whose own buttons continue the right edge).
   bool adventureOnLeft = false;
+  /// Workshops: the rest's countdown shows a second time, on the panel that ends it with a
+  /// video (OpenBox.longTimeText2).
+  bool waitOnRestPanel = false;
   /// The more-gold panel's mini-game offer: opens the screen's mini-game chooser.
   std::function<void()> openMiniGames;
 };

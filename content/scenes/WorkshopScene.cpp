@@ -685,6 +685,7 @@ void BuildShop(engine::Scene& scene, int dino) {
   if (engine::GameObject* rewards = Root(scene, "goldBan")) {
     GoldBanOptions options;
     options.adventureOnLeft = true;  // the shop and mini-game buttons carry on down the right edge
+    options.waitOnRestPanel = true;
     if (engine::GameObject* hud = Root(scene, "WorkshopCanvas"))
       if (engine::GameObject* badge = hud->FindChild("SafeArea/goldBadge")) options.goldTarget = &badge->transform;
     options.pauseModel = [](bool paused) {

@@ -69,19 +69,25 @@ Engine::~Engine() {
 
 int Engine::AddHook(Hook hook, std::function<void()> fn) {
   int id = nextHookId_++;
-  hooks_.push_back({id, hook, std::move(fn)});
+  hooks_.push_back(std::make_shared<HookEntry>(HookEntry{id, hook, std::move(fn)}));
   return id;
 }
 
 void Engine::RemoveHook(int id) {
-  std::erase_if(hooks_, [id](const HookEntry& h) { return h.id == id; });
+  std::erase_if(hooks_, [id](const std::shared_ptr<HookEntry>& h) { return h->id == id; });
 }
 
 void Engine::RunHooks(Hook hook) {
-  std::vector<std::function<void()>> fns;
+  // The hooks of this moment as they stand now (a hook may add or remove hooks), run from a
+  // list whose room is kept from frame to frame, so a frame's hooks cost no allocation. A
+  // nested run (a hook that runs hooks) gets a list of its own.
+  std::vector<std::shared_ptr<HookEntry>> run = std::move(hookRun_);
+  run.clear();
   for (auto& h : hooks_)
-    if (h.hook == hook) fns.push_back(h.fn);
-  for (auto& f : fns) f();
+    if (h->hook == hook) run.push_back(h);
+  for (auto& h : run) h->fn();
+  run.clear();
+  if (run.capacity() > hookRun_.capacity()) hookRun_ = std::move(run);
 }
 
 // ---- one frame ----
@@ -185,8 +191,10 @@ void Engine::RunRoutines() {
           ++it;
         }
       }
-      for (auto& d : due)
+      for (auto& d : due) {
         if (d.fn) d.fn();
+        else c->SendMessage(d.name);
+      }
     }
   }
 }

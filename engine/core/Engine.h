@@ -138,7 +138,8 @@ class Engine {
   std::vector<std::shared_ptr<AsyncOperation>> sceneOps_;
   Event<Scene&> sceneLoaded_, sceneUnloaded_;
   int nextSceneHandle_ = 1;
-  std::vector<HookEntry> hooks_;
+  std::vector<std::shared_ptr<HookEntry>> hooks_;
+  std::vector<std::shared_ptr<HookEntry>> hookRun_;  // the hooks being run, capacity kept
   int nextHookId_ = 1;
   std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
   std::vector<std::shared_ptr<void>> serviceOrder_;

@@ -183,8 +183,8 @@ bool Component::SendMessage(std::string_view name) {
 }
 
 void Component::Invoke(std::string name, float delaySeconds) {
-  std::string copy = name;
-  Invoke(std::move(name), delaySeconds, [this, copy] { SendMessage(copy); });
+  // No function of its own: when due, the bound method of that name is called.
+  invokes_.push_back({std::move(name), Time::timeAsDouble() + std::max(0.0f, delaySeconds), nullptr});
 }
 
 void Component::Invoke(std::string name, float delaySeconds, std::function<void()> fn) {
@@ -335,6 +335,15 @@ std::vector<Scene*> LoadedScenes() {
   return out;
 }
 
+// Depth first in hierarchy order, skipping inactive branches.
+GameObject* FindActiveByName(GameObject* g, std::string_view name) {
+  if (!g->activeInHierarchy()) return nullptr;
+  if (g->name == name) return g;
+  for (auto& c : g->children())
+    if (GameObject* hit = FindActiveByName(c.get(), name)) return hit;
+  return nullptr;
+}
+
 }  // namespace
 
 std::vector<GameObject*> AllObjects(bool includeInactive) {
@@ -347,30 +356,29 @@ std::vector<GameObject*> AllObjects(bool includeInactive) {
 
 GameObject* Find(std::string_view path) {
   if (!Engine::Exists()) return nullptr;
+  // Scripts look things up by name every frame: the search walks the scenes in place and
+  // allocates nothing.
   size_t slash = path.find('/');
-  if (slash != std::string_view::npos) {
-    std::string_view first = path.substr(0, slash);
-    std::string_view rest = path.substr(slash + 1);
-    for (Scene* s : LoadedScenes())
-      for (GameObject* r : s->GetRootGameObjects()) {
-        if (!r->activeInHierarchy() || r->name != first) continue;
+  std::string_view first = slash == std::string_view::npos ? path : path.substr(0, slash);
+  std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+  GameObject* found = nullptr;
+  auto search = [&](Scene* s) {
+    for (auto& root : s->roots_) {
+      GameObject* r = root.get();
+      if (r->destroyed_) continue;
+      if (slash == std::string_view::npos) {
+        found = FindActiveByName(r, path);
+      } else if (r->activeInHierarchy() && r->name == first) {
         GameObject* g = r->FindChild(rest);
-        if (g && g->activeInHierarchy()) return g;
+        if (g && g->activeInHierarchy()) found = g;
       }
-    return nullptr;
-  }
-  for (Scene* s : LoadedScenes())
-    for (GameObject* r : s->GetRootGameObjects()) {
-      std::vector<GameObject*> stack{r};
-      while (!stack.empty()) {
-        GameObject* g = stack.back();
-        stack.pop_back();
-        if (!g->activeInHierarchy()) continue;
-        if (g->name == path) return g;
-        auto& ch = g->children();
-        for (auto it = ch.rbegin(); it != ch.rend(); ++it) stack.push_back(it->get());
-      }
+      if (found) return true;
     }
+    return false;
+  };
+  for (int i = 0; i < SceneManager::sceneCount(); ++i)
+    if (Scene* s = SceneManager::GetSceneAt(i); s && s->isLoaded() && search(s)) return found;
+  if (Scene* p = SceneManager::PersistentScene(); p && search(p)) return found;
   return nullptr;
 }
 

@@ -3,6 +3,7 @@
 // a transform and ordered components. Components get awake, enable/disable, start, update,
 // fixed update, late update and destroy calls from the frame loop (see core/Engine.h).
 #pragma once
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -14,6 +15,7 @@
 #include "core/Math.h"
 #include "core/Ref.h"
 #include "core/Routine.h"
+#include "core/TransformValue.h"
 
 namespace engine {
 
@@ -35,9 +37,19 @@ class Transform {
 
   GameObject& gameObject() const { return *owner_; }
 
-  Vector3 localPosition{0.0f};
-  Quaternion localRotation{1.0f, 0.0f, 0.0f, 0.0f};
-  Vector3 localScale{1.0f};
+  TransformValue<Vector3> localPosition{Vector3(0.0f)};
+  TransformValue<Quaternion> localRotation{Quaternion(1.0f, 0.0f, 0.0f, 0.0f)};
+  TransformValue<Vector3> localScale{Vector3(1.0f)};
+
+  /// When this transform's own pose (local position, rotation or parent) last changed, on the
+  /// engine's change clock (ChangeClock); scale apart.
+  uint64_t poseStamp() const { return std::max({localPosition.stamp(), localRotation.stamp(), parentStamp_}); }
+  /// When its local scale (or its parent) last changed.
+  uint64_t scaleStamp() const { return std::max(localScale.stamp(), parentStamp_); }
+  /// When its world pose or scale may last have changed: the latest change of it or of any
+  /// ancestor. A transform whose stamp is not after a tick read from ChangeClock::Now() has not
+  /// moved since.
+  uint64_t hierarchyStamp() const;
 
   Vector3 position() const;
   void SetPosition(Vector3 world);
@@ -82,6 +94,7 @@ class Transform {
 
  private:
   GameObject* owner_;
+  uint64_t parentStamp_ = ChangeClock::Tick();
 };
 
 /// Base of every component. A component belongs to exactly one object for its whole life.
@@ -292,6 +305,7 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   friend void Destroy(GameObject*);
   friend void Destroy(Component*);
   friend void DontDestroyOnLoad(GameObject*);
+  friend GameObject* Find(std::string_view);
 
   template <class T> void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy_) return;

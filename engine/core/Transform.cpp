@@ -21,6 +21,13 @@ Matrix4 Transform::localToWorldMatrix() const {
 
 Matrix4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
 
+uint64_t Transform::hierarchyStamp() const {
+  uint64_t stamp = std::max(poseStamp(), localScale.stamp());
+  for (GameObject* p = owner_->parent_; p; p = p->parent_)
+    stamp = std::max({stamp, p->transform.poseStamp(), p->transform.localScale.stamp()});
+  return stamp;
+}
+
 Vector3 Transform::position() const {
   if (!owner_->parent_) return localPosition;
   return Vector3(owner_->parent_->transform.localToWorldMatrix() * Vector4(localPosition, 1.0f));
@@ -55,7 +62,7 @@ void Transform::SetLocalEulerAngles(Vector3 deg) { localRotation = EulerToQuat(d
 
 Vector3 Transform::lossyScale() const {
   Vector3 s = localScale;
-  for (GameObject* p = owner_->parent_; p; p = p->parent_) s *= p->transform.localScale;
+  for (GameObject* p = owner_->parent_; p; p = p->parent_) s *= p->transform.localScale.value();
   return s;
 }
 
@@ -111,6 +118,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     roots.erase(std::remove(roots.begin(), roots.end(), self), roots.end());
   }
   go->parent_ = np;
+  parentStamp_ = ChangeClock::Tick();
   Scene* newScene = np ? np->scene_ : (oldScene ? oldScene : (Engine::Exists() ? SceneManager::GetActiveScene() : nullptr));
   if (np) {
     np->children_.push_back(self);

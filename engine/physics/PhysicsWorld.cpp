@@ -7,6 +7,7 @@
 #include <cmath>
 #include <typeinfo>
 
+#include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
 
 #include "core/Engine.h"
@@ -32,8 +33,8 @@ int MaskOf(const Proxy& p) {
                          : btBroadphaseProxy::AllFilter;
 }
 
-// Skips child pairs of two compounds whose colliders ignore each other (IgnoreCollision), or
-// whose collider has just left the world.
+// Skips child pairs of two compounds (or of a compound and a single shape) whose colliders ignore
+// each other (IgnoreCollision), or whose collider has just left the world.
 bool ChildPairAllowed(const btCollisionShape* s0, const btCollisionShape* s1) {
   auto* a = static_cast<const ChildShape*>(s0->getUserPointer());
   auto* b = static_cast<const ChildShape*>(s1->getUserPointer());
@@ -99,6 +100,44 @@ btVector3 ConstraintFactor(RigidbodyConstraints c, bool rotation) {
   return btVector3(HasConstraint(c, x) ? 0.0f : 1.0f, HasConstraint(c, y) ? 0.0f : 1.0f, HasConstraint(c, z) ? 0.0f : 1.0f);
 }
 
+// The collider's shape settings (sizes, mesh or height data version) as a signature keeps them.
+void ReadSettings(const Collider& c, std::array<float, 4>& params, uint64_t& dataVersion) {
+  switch (c.kind()) {
+    case ColliderKind::Box: {
+      Vector3 size = static_cast<const BoxCollider&>(c).size;
+      params = {size.x, size.y, size.z, 0};
+      break;
+    }
+    case ColliderKind::Sphere: params = {static_cast<const SphereCollider&>(c).radius, 0, 0, 0}; break;
+    case ColliderKind::Capsule: {
+      const auto& cap = static_cast<const CapsuleCollider&>(c);
+      params = {cap.radius, cap.height, static_cast<float>(cap.direction), 0};
+      break;
+    }
+    case ColliderKind::Mesh: {
+      const auto& mesh = static_cast<const MeshCollider&>(c);
+      params = {mesh.convex ? 1.0f : 0.0f, 0, 0, 0};
+      dataVersion = mesh.meshVersion();
+      break;
+    }
+    case ColliderKind::Terrain: dataVersion = static_cast<const TerrainCollider&>(c).heightsVersion(); break;
+  }
+}
+
+// When the collider's placement in its proxy may last have changed: the poses of the objects
+// between it and its body (itself included), and the scales all the way up. A collider without
+// a body is placed by its scale alone.
+uint64_t PlacementStamp(const Collider& c, const Rigidbody* owner) {
+  const GameObject* bodyObject = owner ? &owner->gameObject() : nullptr;
+  uint64_t stamp = 0;
+  bool below = bodyObject != nullptr;
+  for (const GameObject* g = &c.gameObject(); g; g = g->parent()) {
+    if (g == bodyObject) below = false;
+    stamp = std::max(stamp, below ? std::max(g->transform.poseStamp(), g->transform.scaleStamp()) : g->transform.scaleStamp());
+  }
+  return stamp;
+}
+
 }  // namespace
 
 // ---- the world ----
@@ -122,6 +161,7 @@ PhysicsWorld::PhysicsWorld() {
   world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
   world_->setGravity(ToBt(gravity));
   gCompoundCompoundChildShapePairCallback = &ChildPairAllowed;
+  gCompoundChildShapePairCallback = &ChildPairAllowed;
   hookId_ = Engine::Get().AddHook(Hook::FixedStep, [this] { Step(); });
 }
 
@@ -139,6 +179,7 @@ PhysicsWorld::~PhysicsWorld() {
   pairs_.clear();
   world_.reset();
   if (gCompoundCompoundChildShapePairCallback == &ChildPairAllowed) gCompoundCompoundChildShapePairCallback = nullptr;
+  if (gCompoundChildShapePairCallback == &ChildPairAllowed) gCompoundChildShapePairCallback = nullptr;
 }
 
 PhysicsWorld& PhysicsWorld::Current() { return Engine::Get().Service<PhysicsWorld>(); }
@@ -149,6 +190,7 @@ PhysicsWorld* PhysicsWorld::Find() { return Engine::Exists() ? Engine::Get().Fin
 
 void PhysicsWorld::AddCollider(Collider& c) {
   if (c.world_) return;
+  ++structure_;
   auto r = std::make_unique<ColliderRecord>();
   r->collider = &c;
   r->id = c.id_;
@@ -159,6 +201,7 @@ void PhysicsWorld::AddCollider(Collider& c) {
 
 void PhysicsWorld::RemoveCollider(Collider& c) {
   if (c.world_ != this) return;
+  ++structure_;
   auto it = std::find_if(colliders_.begin(), colliders_.end(), [&](auto& r) { return r->collider == &c; });
   if (it != colliders_.end()) {
     Detach(**it);
@@ -176,6 +219,7 @@ void PhysicsWorld::ForgetCollider(uint32_t id) {
 
 void PhysicsWorld::AddBody(Rigidbody& rb) {
   if (rb.world_) return;
+  ++structure_;
   auto r = std::make_unique<BodyRecord>();
   r->body = &rb;
   rb.world_ = this;
@@ -185,6 +229,7 @@ void PhysicsWorld::AddBody(Rigidbody& rb) {
 
 void PhysicsWorld::RemoveBody(Rigidbody& rb) {
   if (rb.world_ != this) return;
+  ++structure_;
   // Colliders that moved with this body become static (or ride with another body) at the next sync.
   for (auto& r : colliders_)
     if (r->placed && r->signature.owner == &rb) Detach(*r);
@@ -230,27 +275,17 @@ ShapeSignature PhysicsWorld::SignatureOf(const Collider& c, Rigidbody* owner) co
   std::copy(&placement[0][0], &placement[0][0] + 16, s.placement.begin());
   rotation = glm::normalize(rotation);
   s.rotation = {rotation.x, rotation.y, rotation.z, rotation.w};
-  switch (c.kind()) {
-    case ColliderKind::Box: {
-      Vector3 size = static_cast<const BoxCollider&>(c).size;
-      s.params = {size.x, size.y, size.z, 0};
-      break;
-    }
-    case ColliderKind::Sphere: s.params = {static_cast<const SphereCollider&>(c).radius, 0, 0, 0}; break;
-    case ColliderKind::Capsule: {
-      const auto& cap = static_cast<const CapsuleCollider&>(c);
-      s.params = {cap.radius, cap.height, static_cast<float>(cap.direction), 0};
-      break;
-    }
-    case ColliderKind::Mesh: {
-      const auto& mesh = static_cast<const MeshCollider&>(c);
-      s.params = {mesh.convex ? 1.0f : 0.0f, 0, 0, 0};
-      s.dataVersion = mesh.meshVersion();
-      break;
-    }
-    case ColliderKind::Terrain: s.dataVersion = static_cast<const TerrainCollider&>(c).heightsVersion(); break;
-  }
+  ReadSettings(c, s.params, s.dataVersion);
   return s;
+}
+
+bool PhysicsWorld::SettingsMatch(const Collider& c, const ShapeSignature& s) {
+  if (c.kind() != s.kind || c.isTrigger != s.trigger || c.center != s.center) return false;
+  if ((s.owner && !s.owner->isKinematic) != s.dynamicOwner) return false;
+  std::array<float, 4> params{};
+  uint64_t dataVersion = 0;
+  ReadSettings(c, params, dataVersion);
+  return params == s.params && dataVersion == s.dataVersion;
 }
 
 void PhysicsWorld::Reconcile() {
@@ -260,8 +295,14 @@ void PhysicsWorld::Reconcile() {
   for (auto& up : colliders_) {
     ColliderRecord& r = *up;
     Collider& c = *r.collider;
+    // Nothing came or went and nothing that places it moved: only its own settings can differ.
+    if (r.placed && r.structure == structure_ && PlacementStamp(c, r.signature.owner) <= r.checkedAt &&
+        SettingsMatch(c, r.signature))
+      continue;
     Rigidbody* owner = OwnerOf(c);
     ShapeSignature sig = SignatureOf(c, owner);
+    r.structure = structure_;
+    r.checkedAt = ChangeClock::Now();
     if (r.placed && sig == r.signature) continue;
     Detach(r);
     r.signature = sig;
@@ -355,6 +396,11 @@ void PhysicsWorld::Detach(ColliderRecord& r) {
 }
 
 void PhysicsWorld::Rebuild(Proxy& p) {
+  // Cached collision algorithms refer to the old shapes: they go before the shapes do.
+  if (btBroadphaseProxy* bp = p.object->getBroadphaseHandle())
+    world_->getPairCache()->cleanProxyFromPairs(bp, dispatcher_.get());
+  p.object->setCollisionShape(p.compound.get());
+  p.shapeOffset = btTransform::getIdentity();
   for (int i = p.compound->getNumChildShapes() - 1; i >= 0; --i) p.compound->removeChildShapeByIndex(i);
   p.children.clear();
   std::vector<Collider*> list = p.kind == ProxyKind::Body ? p.members : std::vector<Collider*>{p.own};
@@ -384,14 +430,22 @@ void PhysicsWorld::Rebuild(Proxy& p) {
     p.compound->addChildShape(t, ch->shape.get());
   }
   p.compound->recalculateLocalAabb();
+  if (p.children.size() == 1) {
+    // One collider: it collides as its own shape. A body's frame must then be the shape's own
+    // (what the solver turns about), so a body does so only when its collider sits unturned at
+    // the centre of mass, which a single collider does unless it is turned against the body.
+    const btTransform& t = p.compound->getChildTransform(0);
+    const bool unturned = t.getRotation() == btQuaternion::getIdentity() && t.getOrigin() == btVector3(0, 0, 0);
+    if (p.kind != ProxyKind::Body || unturned) {
+      p.shapeOffset = t;
+      p.object->setCollisionShape(p.children[0]->shape.get());
+    }
+  }
   p.centerOfMass = com;
   if (p.kind == ProxyKind::Body) {
     p.body->centerOfMass_ = com;
     UpdateMass(p);
   }
-  // Cached collision algorithms may refer to the old shapes.
-  if (btBroadphaseProxy* bp = p.object->getBroadphaseHandle())
-    world_->getPairCache()->cleanProxyFromPairs(bp, dispatcher_.get());
   p.dirty = false;
   p.hasPose = false;  // placed afresh (the centre of mass may have moved)
 }
@@ -472,7 +526,7 @@ void PhysicsWorld::UpdateBodyMode(Proxy& p) {
 }
 
 void PhysicsWorld::SetObjectPose(Proxy& p, Vector3 position, Quaternion rotation, bool teleport) {
-  btTransform t(ToBt(rotation), ToBt(position + rotation * p.centerOfMass));
+  btTransform t = btTransform(ToBt(rotation), ToBt(position + rotation * p.centerOfMass)) * p.shapeOffset;
   if (p.kind == ProxyKind::Body && teleport) {
     p.rigid()->setCenterOfMassTransform(t);
   } else {
@@ -486,6 +540,9 @@ void PhysicsWorld::PoseSync(bool forStep) {
   for (auto& up : proxies_) {
     Proxy& p = *up;
     Transform& t = p.kind == ProxyKind::Body ? p.body->transform() : p.own->transform();
+    const bool moveAsked = forStep && p.kind == ProxyKind::Body && (p.body->movePosition_ || p.body->moveRotation_);
+    // Only what has moved since it was last brought over: most of a field stands still.
+    if (p.hasPose && !moveAsked && t.hierarchyStamp() <= p.posedAt) continue;
     Vector3 pos = t.position();
     Quaternion rot = t.rotation();
     bool moved = !p.hasPose || pos != p.lastPosition || rot != p.lastRotation;
@@ -507,6 +564,7 @@ void PhysicsWorld::PoseSync(bool forStep) {
     p.lastPosition = pos;
     p.lastRotation = rot;
     p.hasPose = true;
+    p.posedAt = ChangeClock::Now();
   }
 }
 
@@ -574,6 +632,7 @@ void PhysicsWorld::WriteBack() {
     p.lastPosition = t.position();
     p.lastRotation = t.rotation();
     p.hasPose = true;
+    p.posedAt = ChangeClock::Now();  // what was just written is what Bullet holds
   }
 }
 

@@ -5,8 +5,12 @@
 //     on the body's object and below it;
 //   - a Static proxy per collider with no rigid body;
 //   - a Trigger proxy per trigger collider (riding with its rigid body, if it has one).
-// Every proxy's shape is a btCompoundShape with one child per collider, so that a pair of
-// colliders can be ignored child by child (Bullet's compound-compound child callback).
+// A proxy of several colliders collides as a btCompoundShape with one child per collider, so that
+// a pair of colliders can be ignored child by child (Bullet's compound-compound child callback).
+// A proxy of one collider (most of them) collides as that collider's shape itself, placed by the
+// child's offset: far cheaper to test, and Bullet then builds its collision algorithms from its
+// pools instead of allocating them pair by pair. The compound still describes the proxy (mass,
+// inertia, bounds) either way.
 #pragma once
 #include <btBulletDynamicsCommon.h>
 
@@ -80,11 +84,13 @@ struct Proxy {
   std::vector<Collider*> members;  // Body: its solid colliders, by id
   std::vector<std::unique_ptr<ChildShape>> children;  // index = compound child index
   std::unique_ptr<btCompoundShape> compound;
+  btTransform shapeOffset = btTransform::getIdentity();  // the collision shape in the proxy's frame
   std::unique_ptr<btCollisionObject> object;  // a btRigidBody for Body proxies
   bool dirty = true;                 // children must be rebuilt
   bool kinematic = false;            // Body: as it stands in the Bullet world
   float mass = 0;                    // Body: as given to Bullet
   bool hasPose = false;              // lastPosition / lastRotation are valid
+  uint64_t posedAt = 0;              // the change clock when the pose was last brought over
   Vector3 lastPosition{0.0f};        // the owner transform's pose when last synced
   Quaternion lastRotation{1, 0, 0, 0};
   Vector3 centerOfMass{0.0f};        // Body: in the body frame
@@ -97,6 +103,8 @@ struct ColliderRecord {
   Proxy* proxy = nullptr;  // where its shape lives
   bool placed = false;
   ShapeSignature signature;
+  uint64_t checkedAt = 0;  // the change clock when the signature was last worked out
+  uint64_t structure = 0;  // the world's structure count then
 };
 
 struct BodyRecord {
@@ -172,6 +180,8 @@ class PhysicsWorld {
   // Structure.
   void Reconcile();
   ShapeSignature SignatureOf(const Collider& c, Rigidbody* owner) const;
+  /// Whether the collider's own settings (not its placement) still read as in `s`.
+  static bool SettingsMatch(const Collider& c, const ShapeSignature& s);
   Rigidbody* OwnerOf(const Collider& c) const;
   Proxy* CreateProxy(ProxyKind kind, Rigidbody* body, Collider* own);
   void DestroyProxy(Proxy* p);
@@ -230,6 +240,9 @@ class PhysicsWorld {
   std::vector<Collider*> queryStartOverlaps_;
   int hookId_ = 0;
   bool stepping_ = false;
+  // Counts the colliders and bodies coming and going: while it stands still, a collider whose
+  // transforms have not changed keeps its owner and placement.
+  uint64_t structure_ = 1;
 };
 
 /// Key of an unordered pair of collider ids.

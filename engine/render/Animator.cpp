@@ -140,29 +140,59 @@ void Animator::ApplyPose() {
 
 void Animator::FireEvents(double from, double to, bool includeFrom) {
   const int state = current_;
-  // Copy: an event may change this state's event list.
-  std::vector<AnimationEvent> events = states_[state].events;
-  if (events.empty() || to < from) return;
+  if (states_[state].events.empty() || to < from) return;
   const bool loop = states_[state].loop;
-  // Every (cycle, event) whose time falls in the window, in time order.
-  std::vector<std::pair<double, const AnimationEvent*>> due;
   double firstCycle = loop ? std::floor(from) : 0.0, lastCycle = loop ? std::floor(to) : 0.0;
-  for (double cycle = firstCycle; cycle <= lastCycle; cycle += 1.0)
-    for (const AnimationEvent& e : events) {
+  // Most updates fire nothing: that is found out in place, before anything is copied (this runs
+  // for every animator every frame).
+  bool anyDue = false;
+  for (double cycle = firstCycle; cycle <= lastCycle && !anyDue; cycle += 1.0)
+    for (const AnimationEvent& e : states_[state].events) {
       double t = cycle + e.normalizedTime;
-      bool after = includeFrom ? t >= from : t > from;
-      if (after && t <= to) due.emplace_back(t, &e);
+      if ((includeFrom ? t >= from : t > from) && t <= to) anyDue = true;
     }
-  std::stable_sort(due.begin(), due.end(), [](auto& a, auto& b) { return a.first < b.first; });
-  for (auto& [t, e] : due) {
+  if (!anyDue) return;
+  // Copies (an event may change this state's event list, or its object's components), made in
+  // room the animator keeps, as events fire every few frames for every fighting dinosaur. A
+  // nested call (an event that fires events) gets room of its own.
+  struct Scratch {
+    Animator& a;
+    std::vector<AnimationEvent> events;
+    std::vector<std::pair<double, size_t>> due;
+    std::vector<std::shared_ptr<Component>> receivers;
+    explicit Scratch(Animator& owner)
+        : a(owner), events(std::move(owner.eventScratch_)), due(std::move(owner.dueScratch_)),
+          receivers(std::move(owner.receiverScratch_)) {}
+    ~Scratch() {
+      receivers.clear();
+      a.eventScratch_ = std::move(events);
+      a.dueScratch_ = std::move(due);
+      a.receiverScratch_ = std::move(receivers);
+    }
+  } scratch(*this);
+  std::vector<AnimationEvent>& events = scratch.events;
+  events.assign(states_[state].events.begin(), states_[state].events.end());
+  // Every (cycle, event) whose time falls in the window, in time order (ties in list order).
+  std::vector<std::pair<double, size_t>>& due = scratch.due;
+  due.clear();
+  for (double cycle = firstCycle; cycle <= lastCycle; cycle += 1.0)
+    for (size_t i = 0; i < events.size(); ++i) {
+      double t = cycle + events[i].normalizedTime;
+      bool after = includeFrom ? t >= from : t > from;
+      if (after && t <= to) due.emplace_back(t, i + static_cast<size_t>(cycle - firstCycle) * events.size());
+    }
+  std::sort(due.begin(), due.end());
+  for (auto& [t, order] : due) {
+    const AnimationEvent& e = events[order % events.size()];
     bool received = false;
-    for (auto& c : std::vector<std::shared_ptr<Component>>(gameObject().components())) {
-      if (c.get() == this || !c->HasMethod(e->functionName)) continue;
+    scratch.receivers.assign(gameObject().components().begin(), gameObject().components().end());
+    for (auto& c : scratch.receivers) {
+      if (c.get() == this || !c->HasMethod(e.functionName)) continue;
       received = true;
-      c->SendMessage(e->functionName);
+      c->SendMessage(e.functionName);
     }
     if (!received)
-      Log::Warning("animation event " + e->functionName + " on " + gameObject().name + " has no receiver");
+      Log::Warning("animation event " + e.functionName + " on " + gameObject().name + " has no receiver");
     // An event that played another state ends this state's events.
     if (current_ != state) return;
   }

@@ -136,6 +136,10 @@ class Animator : public Component {
   int IndexOf(std::string_view name) const;
 
   std::vector<AnimatorState> states_;
+  // Room FireEvents keeps from call to call.
+  std::vector<AnimationEvent> eventScratch_;
+  std::vector<std::pair<double, size_t>> dueScratch_;
+  std::vector<std::shared_ptr<Component>> receiverScratch_;
   std::vector<AnimatorTransition> transitions_;
   int defaultState_ = 0;
   int current_ = -1;

@@ -67,15 +67,15 @@ void RectTransform::SyncTransform(const Rect& parentRect) {
   Vector2 parentMin(parentRect.x, parentRect.y);
   Vector2 parentSize(parentRect.width, parentRect.height);
   Vector2 anchorRef = parentMin + parentSize * (anchorMin + (anchorMax - anchorMin) * pivot);
-  Vector3& local = transform().localPosition;
+  const Vector3 local = transform().localPosition;
   Vector2 localXY(local);
   if (anchoredPosition == syncedAnchored_ && localXY != syncedLocal_) {
     // Moved through the Transform since the last layout.
     anchoredPosition = localXY - anchorRef;
   }
   Vector2 placed = anchorRef + anchoredPosition;
-  local.x = placed.x;
-  local.y = placed.y;
+  // Assigned whole (so the transform's change stamp sees it), and only when it moves.
+  if (localXY != placed) transform().localPosition = Vector3(placed.x, placed.y, local.z);
   syncedAnchored_ = anchoredPosition;
   syncedLocal_ = placed;
 }

@@ -70,6 +70,9 @@ void EnemyDinosaur::Start() {
     m_subDead = b->onDeadCompleteEvent.Subscribe([self] {
       if (self) self->OnDeadComplete();
     });
+    m_subComplete = b->onAttackCompleteEvent.Subscribe([self] {
+      if (self) self->OnAttackComplete();
+    });
   }
   SetRandomTargetPoint();
 }
@@ -111,22 +114,20 @@ void EnemyDinosaur::FixedUpdate() {
   DinosaurBehaviour* b = m_dinosaurBehaviour.get();
   if (!b || b->isAttacking() || b->isDead() || m_isIdleing) return;
   Vector3 player;
-  engine::Ref<EnemyDinosaur> self(this);
-  auto attackIfClose = [self] {
-    if (!self) return;
-    Vector3 p;
-    if (self->WithinRangeOfAttack(p)) self->Attack(p);
-    else self->SetRandomTargetPoint();
-  };
+  // The pauses' follow-ups run from this enemy's own delayed call, which ends with the enemy, so
+  // they hold it by plain pointer (and cost no allocation).
   if (GotoPoint(m_targetPoint)) {
-    Idle(engine::Random::Range(kPauseAtTargetMin, kPauseAtTargetMax), attackIfClose);
+    Idle(engine::Random::Range(kPauseAtTargetMin, kPauseAtTargetMax), [this] {
+      Vector3 p;
+      if (WithinRangeOfAttack(p)) Attack(p);
+      else SetRandomTargetPoint();
+    });
     return;
   }
   if (WithinRangeOfAttack(player)) {
-    Idle(engine::Random::Range(kPauseNearPlayerMin, kPauseNearPlayerMax), [self] {
-      if (!self) return;
+    Idle(engine::Random::Range(kPauseNearPlayerMin, kPauseNearPlayerMax), [this] {
       Vector3 p;
-      if (self->WithinRangeOfAttack(p)) self->Attack(p);
+      if (WithinRangeOfAttack(p)) Attack(p);
     });
     return;
   }
@@ -223,19 +224,16 @@ void EnemyDinosaur::Attack(Vector3 playerPosition) {
   if (!b) return;
   const Vector3 face = Mathk::Normalize(Mathk::Flat(playerPosition - transform().position()));
   if (glm::length(face) > 0.0f) transform().SetRotation(engine::LookRotation(face));
-  b->onAttackCompleteEvent.Unsubscribe(m_subComplete);
-  engine::Ref<EnemyDinosaur> self(this);
-  m_subComplete = b->onAttackCompleteEvent.Subscribe([self] {
-    if (self) self->OnAttackComplete();
-  });
+  // The attack's end is listened for from now until it comes (the subscription itself lasts:
+  // this runs at every attack).
+  m_awaitingAttackComplete = true;
   b->Attack();
 }
 
 void EnemyDinosaur::OnAttackComplete() {
   DinosaurBehaviour* b = m_dinosaurBehaviour.get();
-  if (!b) return;
-  b->onAttackCompleteEvent.Unsubscribe(m_subComplete);
-  m_subComplete = 0;
+  if (!b || !m_awaitingAttackComplete) return;
+  m_awaitingAttackComplete = false;
   Vector3 p;
   if (!b->isDead() && WithinRangeOfAttack(p)) Attack(p);
 }

@@ -87,6 +87,7 @@ class EnemyDinosaur : public engine::Component {
   bool m_isIdleing = false;
   int m_playerDinosaurAttackCount = 0;
   int m_subPowerful = 0, m_subDead = 0, m_subComplete = 0;
+  bool m_awaitingAttackComplete = false;  // an attack of ours is under way
 };
 
 }  // namespace AdventureScene

@@ -5,6 +5,7 @@
 #include "AdventureScene/MainAdventure.h"
 #include "AdventureScene/Mathk.h"
 #include "AdventureScene/TerrainObject.h"
+#include "core/Time.h"
 #include "physics/Collider.h"
 #include "physics/Collision.h"
 #include "physics/Physics.h"
@@ -14,18 +15,33 @@
 
 namespace AdventureScene {
 
+// A coin's three delayed moments are kept as times of its own rather than as delayed calls: a
+// burst makes fifty coins at once, and these cost nothing to set.
+
 void Gold::Awake() {
   if (!m_meshCollider) m_meshCollider = GetComponent<engine::Collider>();
-  BindMethod("OnDropGround", [this] { OnDropGround(); });
-  BindMethod("OnDestroyDelayEnd", [this] { engine::Destroy(&gameObject()); });
 }
 
 void Gold::Start() {
   // Whatever it lies on, a coin counts as landed a few seconds after it appeared, so that no
   // coin waits for ever where nothing told it it had landed.
-  Invoke("OnLandingLimit", kLandingLimit, [this] {
-    if (!m_isDropGround && !IsInvoking("OnDropGround")) OnDropGround();
-  });
+  m_landingLimitAt = engine::Time::timeAsDouble() + kLandingLimit;
+}
+
+void Gold::RunTimers() {
+  const double now = engine::Time::timeAsDouble();
+  if (m_dropAt >= 0 && now >= m_dropAt) {
+    m_dropAt = -1;
+    OnDropGround();
+  }
+  if (m_landingLimitAt >= 0 && now >= m_landingLimitAt) {
+    m_landingLimitAt = -1;
+    if (!m_isDropGround && m_dropAt < 0) OnDropGround();
+  }
+  if (m_destroyAt >= 0 && now >= m_destroyAt) {
+    m_destroyAt = -1;
+    engine::Destroy(&gameObject());
+  }
 }
 
 void Gold::OnCollisionEnter(const engine::Collision& collision) {
@@ -43,8 +59,8 @@ void Gold::OnCollisionStay(const engine::Collision& collision) {
 void Gold::ArmLanding(const engine::Collision& collision) {
   MainAdventure* main = MainAdventure::instance();
   TerrainObject* terrain = main ? main->terrainObject() : nullptr;
-  if (!m_isDropGround && terrain && terrain->IsTerrainCollider(collision.collider) && !IsInvoking("OnDropGround"))
-    Invoke("OnDropGround", kLandingDelay);
+  if (!m_isDropGround && terrain && terrain->IsTerrainCollider(collision.collider) && m_dropAt < 0)
+    m_dropAt = engine::Time::timeAsDouble() + kLandingDelay;
 }
 
 void Gold::PassThrough(const engine::Collision& collision) {
@@ -64,7 +80,7 @@ void Gold::OnDropGround() {
     return;
   }
   m_isDropGround = true;
-  Invoke("OnDestroyDelayEnd", kLifeAfterLanding);
+  m_destroyAt = engine::Time::timeAsDouble() + kLifeAfterLanding;
 }
 
 void Gold::ReturnToField() {
@@ -79,14 +95,14 @@ void Gold::ReturnToField() {
     body->SetAngularVelocity(engine::Vector3(0.0f));
   }
   m_isDropGround = false;
-  CancelInvoke("OnDropGround");
-  CancelInvoke("OnLandingLimit");
-  Invoke("OnLandingLimit", kLandingLimit, [this] {
-    if (!m_isDropGround && !IsInvoking("OnDropGround")) OnDropGround();
-  });
+  m_dropAt = -1;
+  m_destroyAt = -1;
+  m_landingLimitAt = engine::Time::timeAsDouble() + kLandingLimit;
 }
 
 void Gold::Update() {
+  RunTimers();
+  if (gameObject().isDestroyPending()) return;
   MainAdventure* main = MainAdventure::instance();
   if (!main) return;
   TerrainObject* terrain = main->terrainObject();
@@ -95,7 +111,10 @@ void Gold::Update() {
     ReturnToField();
     return;
   }
-  if (!m_isDropGround) return;
+  // Once play has stopped (the time is up, or the dinosaur has fallen) nothing more is picked
+  // up: the end panel's gold earned is all the gold the player takes home (coins already on
+  // their way to the counter arrive during the offer or the end countdown, before it is worked out).
+  if (!m_isDropGround || !main->isGameing() || main->isTimeEnd() || main->hasEnded()) return;
   Dinosaur* dino = main->currentDinosaur();
   if (!dino) return;
   const engine::Vector3 d = Mathk::Flat(transform().position() - dino->transform().position());

@@ -49,6 +49,13 @@ class Gold : public engine::Component {
   void PassThrough(const engine::Collision& collision);
   /// Puts a stray coin back over the field.
   void ReturnToField();
+  /// The delayed moments that are due: landing, the landing limit, going.
+  void RunTimers();
+
+  // Game times (seconds) of the moments to come; negative when none is set.
+  double m_dropAt = -1;          // lands, half a second after touching the terrain
+  double m_landingLimitAt = -1;  // counts as landed anyway
+  double m_destroyAt = -1;       // goes, unpicked
 };
 
 }  // namespace AdventureScene

@@ -121,7 +121,13 @@ std::shared_ptr<engine::AudioClip> MainAdventure::GetAudioClip(int index) const 
 
 void MainAdventure::SetGoldCount(int value, bool) {
   m_goldCount = value;
-  if (App* app = App::instance()) app->GoldStore = value;
+  App* app = App::instance();
+  if (!app) return;
+  app->GoldStore = value;
+  // Once play has stopped (the time is up, or it has ended), gold that still comes in (a coin
+  // landing on the counter, the bonus) is saved at once: a child who closes the game on the end
+  // screens keeps all of it.
+  if (!isGameing() || isTimeEnd() || m_ended) GameDataManager::SetInt("GoldStore", value);
 }
 
 void MainAdventure::AddTime(int seconds) { m_timeSpan = seconds; }
@@ -148,8 +154,27 @@ void MainAdventure::OnDownTimer() {
   m_timeSpan -= 1;
   if (m_timeSpan <= 0) {
     m_downTimer = 0;  // the routine ends after this call
+    if (OfferMoreTime()) return;
     OnGameEnd(true);
   }
+}
+
+bool MainAdventure::OfferMoreTime() {
+  // The first time the clock runs out in a play the time-end panel offers a minute more for a
+  // video; declining it, or the clock running out again, ends play as usual.
+  if (m_timeEndOffered || !m_panelTimeEnd) return false;
+  m_timeEndOffered = true;
+  engine::Log::Info("==OnTimeEndOffer==");
+  // Play has stopped: what the player has earned so far is saved now, so closing the game on
+  // the offer loses none of it.
+  if (App* app = App::instance()) GameDataManager::SetInt("GoldStore", app->GoldStore);
+  m_panelTimeEnd->gameObject().SetActive(true);
+  return true;
+}
+
+void MainAdventure::DeclineMoreTime() {
+  if (m_ended || !isTimeEnd() || !isGameing()) return;
+  OnGameEnd(true);
 }
 
 void MainAdventure::OnGameOver() {

@@ -71,6 +71,10 @@ class MainAdventure : public engine::Component {
   void StartDownTimer(bool isGameingReturn);
   /// The player's dinosaur has lost its last hit point.
   void OnGameOver();
+  /// The time-end offer was declined: the "Time is Up" countdown, then the game-over panel.
+  void DeclineMoreTime();
+  /// True once the time-end offer has been made in this play (it is made once only).
+  bool timeEndOffered() const { return m_timeEndOffered; }
   void ActiveDinosaurWithIndex(int index);
 
   // ---- state ----
@@ -96,6 +100,8 @@ class MainAdventure : public engine::Component {
   engine::Routine DownTimer();
   void OnDownTimer();
   void OnGameEnd(bool isTimeEndGameOver);
+  /// At the first run-out of the clock: opens the time-end panel; false when it was made before.
+  bool OfferMoreTime();
   void OnTimeTextEnd(TimeText& timeText);
   void InitRender();
   void InitMusic(int clip);
@@ -116,6 +122,7 @@ class MainAdventure : public engine::Component {
   engine::RoutineId m_downTimer = 0;
   int m_timeTextSubscription = 0;
   bool m_ended = false;
+  bool m_timeEndOffered = false;
 };
 
 }  // namespace AdventureScene

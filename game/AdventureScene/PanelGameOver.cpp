@@ -69,8 +69,12 @@ void PanelGameOver::OnClickBack() {
     GameDataManager::SetInt("GoldStore", app->GoldStore);
     app->dinoChance = 0;
     app->dinoPlayTime = 0;
+    // The rest before the next play starts now, as after the other ways out (left at 0, the
+    // adventure would be ready again a second after the player is back).
+    app->dinoTotalTime = kWaitSeconds;
     GameDataManager::SetInt("dinoChance", 0);
     GameDataManager::SetInt("dinoPlayTime", 0);
+    GameDataManager::SetInt("dinoTotalTime", kWaitSeconds);
   }
   GameDataManager::SetString("waitTime", ShortTimeText());
   LeaveAdventure();
@@ -83,10 +87,12 @@ void PanelTimeEnd::OnEnable() {
 }
 
 void PanelTimeEnd::OnClickGetTimes() {
+  if (m_answered) return;
   engine::Ref<PanelTimeEnd> self(this);
   AdsBridge::ShowVideo([self] {
-    if (!self || self->m_granted) return;
-    self->m_granted = true;
+    // Granted once, and not after the offer was declined (a late or second reward).
+    if (!self || self->m_answered) return;
+    self->m_answered = true;
     self->gameObject().SetActive(false);
     if (MainAdventure* main = MainAdventure::instance()) {
       main->AddTime(kExtraSeconds);
@@ -102,17 +108,12 @@ void PanelTimeEnd::OnClickGetTimes() {
 }
 
 void PanelTimeEnd::OnClickNoThanks() {
+  // Declining ends play the usual way: "Time is Up", the countdown and the game-over panel,
+  // whose back button saves the gold (with any bonus) and the used-up adventure and leaves.
+  if (m_answered) return;
+  m_answered = true;
   gameObject().SetActive(false);
-  if (App* app = App::instance()) {
-    app->dinoChance = 0;
-    app->dinoPlayTime = 0;
-    app->dinoTotalTime = 300;
-  }
-  GameDataManager::SetInt("dinoChance", 0);
-  GameDataManager::SetInt("dinoPlayTime", 0);
-  GameDataManager::SetInt("dinoTotalTime", 300);
-  GameDataManager::SetString("waitTime", FullTimeText());
-  LeaveAdventure();
+  if (MainAdventure* main = MainAdventure::instance()) main->DeclineMoreTime();
 }
 
 }  // namespace AdventureScene

@@ -12,6 +12,8 @@ class PanelGameOver : public engine::Component {
   /// Bonus gold lands when the flying-gold animation is this far through.
   static constexpr float kBonusAt = 0.9f;
   static constexpr float kGrowFrom = 0.14f;
+  /// Seconds of rest before the next play, from the moment the player leaves.
+  static constexpr int kWaitSeconds = 300;
 
   engine::Ref<engine::GameObject> goldCount;
   engine::Ref<engine::GameObject> fGold;
@@ -38,7 +40,9 @@ class PanelGameOver : public engine::Component {
   bool m_left = false;
 };
 
-/// The panel offering 60 more seconds of play for a rewarded video, or the way out.
+/// The panel offering 60 more seconds of play for a rewarded video, or the way out. The
+/// controller opens it when the clock first runs out in a play; declining leads to the end
+/// countdown and the game-over panel.
 class PanelTimeEnd : public engine::Component {
  public:
   static constexpr int kExtraSeconds = 60;
@@ -51,7 +55,7 @@ class PanelTimeEnd : public engine::Component {
 
  private:
   bool m_shown = false;
-  bool m_granted = false;
+  bool m_answered = false;  // the minute was granted or the offer declined
 };
 
 }  // namespace AdventureScene

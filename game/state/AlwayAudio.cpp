@@ -39,12 +39,22 @@ void AlwayAudio::Start() {
 void AlwayAudio::Update() {
   engine::Scene* active = engine::SceneManager::GetActiveScene();
   if (!active) return;
-  bool roarScene = false;
-  for (const char* name : kRoarScenes)
-    if (active->name() == name) roarScene = true;
-  if (!roarScene) return;
-  if (engine::GameObject* roars = engine::Find("KongLongSound"))
-    if (auto* s = roars->GetComponent<engine::AudioSource>()) s->SetMute(!bgMusicBool);
+  if (active->handle() != roarSceneHandle_) {
+    // A new screen: decide once whether it is one with roars, and find its roar player again.
+    roarSceneHandle_ = active->handle();
+    roarScene_ = false;
+    for (const char* name : kRoarScenes)
+      if (active->name() == name) roarScene_ = true;
+    roars_ = nullptr;
+    framesToRoarSearch_ = 0;
+  }
+  if (!roarScene_) return;
+  if (!roars_ && --framesToRoarSearch_ <= 0) {
+    // Looked up by name as seldom as possible: a screen may have no roars, or wake them later.
+    framesToRoarSearch_ = kRoarSearchFrames;
+    if (engine::GameObject* g = engine::Find("KongLongSound")) roars_ = g->GetComponent<engine::AudioSource>();
+  }
+  if (engine::AudioSource* s = roars_.get(); s && s->mute() == bgMusicBool) s->SetMute(!bgMusicBool);
 }
 
 void PlayEffect(const std::shared_ptr<engine::AudioClip>& clip) {

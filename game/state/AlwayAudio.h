@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/Object.h"
+#include "core/Ref.h"
 
 namespace engine {
 class AudioClip;
@@ -29,6 +30,14 @@ class AlwayAudio : public engine::Component {
 
   void Start() override;
   void Update() override;
+
+ private:
+  /// While a roar screen has no roar player, it is looked for again this often.
+  static constexpr int kRoarSearchFrames = 60;
+  int roarSceneHandle_ = -1;
+  bool roarScene_ = false;
+  engine::Ref<engine::AudioSource> roars_;
+  int framesToRoarSearch_ = 0;
 };
 
 /// The sound-effect rule of every screen: play `clip` once at the main camera's position, only

@@ -349,3 +349,42 @@ TEST_F(PhysicsTest, TurnedBoxCastSweepsTheTurnedBox) {
 
 }  // namespace
 }  // namespace physics_test
+
+namespace physics_test {
+
+// A static collider that has stood still for a while is found where it is now after any change
+// of it or of its ancestors, at the next query, without a step in between.
+TEST_F(PhysicsTest, AQuerySeesEveryChangeOfAStillColliderAndItsAncestors) {
+  struct Case {
+    const char* what;
+    std::function<void(GameObject& holder, GameObject& box)> change;
+    Vector3 rayFrom;  // a ray along +z from here hits the box after the change, and not before
+  };
+  const Case cases[] = {
+      {"the holder moved", [](GameObject& h, GameObject&) { h.transform.localPosition = Vector3(0, 3, 0); }, Vector3(0, 3, 0)},
+      {"the holder turned", [](GameObject& h, GameObject&) { h.transform.localRotation = EulerToQuat({0, 90, 0}); }, Vector3(5, 0, -5)},
+      {"the holder grew", [](GameObject& h, GameObject&) { h.transform.localScale = Vector3(1, 8, 1); }, Vector3(0, 3, 0)},
+      {"the box moved in the holder", [](GameObject&, GameObject& b) { b.transform.localPosition = Vector3(-4, 0, 5); }, Vector3(-4, 0, 0)},
+      {"the box given to a far parent", [](GameObject&, GameObject& b) {
+         GameObject* far = CreateObject("far");
+         far->transform.localPosition = Vector3(0, -6, 0);
+         b.transform.SetParent(&far->transform, false);
+       }, Vector3(0, -6, 0)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameObject* holder = Object("holder", Vector3(0.0f));
+    GameObject* box = Object("box", Vector3(0, 0, 5), &holder->transform);
+    box->AddComponent<BoxCollider>();
+    Steps(3);
+    RaycastHit hit;
+    ASSERT_FALSE(Physics::Raycast(c.rayFrom, Vector3(0, 0, 1), hit, 20.0f));
+    c.change(*holder, *box);
+    EXPECT_TRUE(Physics::Raycast(c.rayFrom, Vector3(0, 0, 1), hit, 20.0f));
+    Destroy(holder);
+    if (box->parent() != holder) Destroy(box->parent());
+    Steps(1);
+  }
+}
+
+}  // namespace physics_test

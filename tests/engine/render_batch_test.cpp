@@ -124,7 +124,7 @@ TEST_F(RenderBatch, TheModelMovesAsAWholeWithoutARebuild) {
   Frame();
   const int builds = Batcher().buildCount();
   for (int f = 0; f < 40; ++f) {
-    model->transform.localPosition.x = 0.1f * f;
+    model->transform.localPosition = Vector3(0.1f * f, model->transform.localPosition.y, model->transform.localPosition.z);
     model->transform.localRotation = EulerToQuat({0, 2.0f * f, 0});
     Frame();
   }

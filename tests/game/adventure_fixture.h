@@ -40,6 +40,12 @@ class AdventureRun : public testgame::GameRun {
     return engine::FindObjectsOfType<AdventureScene::BreakableObject>();
   }
   static int LiveCoins() { return terrain().liveGoldCount(); }
+  /// The coins of the bursts since the gold count was `goldBefore`: on the field, flying to the
+  /// counter or already counted (a coin that lands by the dinosaur is picked up at once).
+  static int CoinsSince(int goldBefore) {
+    const int icons = static_cast<int>(engine::FindObjectsOfType<AdventureScene::TweenGold>().size());
+    return LiveCoins() + icons + (main()->goldCount() - goldBefore) / 12;
+  }
   static std::vector<AdventureScene::Gold*> Coins() { return engine::FindObjectsOfType<AdventureScene::Gold>(); }
 
   /// Puts the player's dinosaur at (x, ground, z) facing `yawDeg` (0 = +z), at rest.

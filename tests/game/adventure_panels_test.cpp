@@ -72,7 +72,9 @@ TEST_F(AdventureRun, TheBonusVideoDoublesTheGoldOnceAndTheBackButtonSavesIt) {
   QuietEnemies();
   const int start = app().GoldStore;
   main()->SetGoldCount(start + 60, false);  // five coins
-  Seconds(5.5);                             // time up, the countdown, the panel
+  Seconds(2.1);                             // time up: the offer of a minute more
+  main()->m_panelTimeEnd->OnClickNoThanks();
+  Seconds(3.5);                             // the countdown, the panel
   auto* panel = engine::Find("PanelGameOver")->GetComponent<AdventureScene::PanelGameOver>();
   ASSERT_NE(panel, nullptr);
   EXPECT_EQ(engine::Find("goldCount")->GetComponent<engine::Text>()->text, "60");
@@ -110,6 +112,55 @@ TEST_F(AdventureRun, TheTimeEndPanelGivesAMinuteForAVideoOrLeavesWithoutTheGold)
   EXPECT_FALSE(te->gameObject().activeSelf());
   EXPECT_EQ(Store()["dinoPlayTime"], "60");
   EXPECT_EQ(Store()["dinoChance"], "1");
+}
+
+// The minute more is offered once a play: the second time the clock runs out play ends. Gold
+// that comes in while the offer is open is saved at once.
+TEST_F(AdventureRun, TheMinuteMoreIsOfferedOnceAndNoGoldIsLostMeanwhile) {
+  OpenAdventure(0, 2);
+  QuietEnemies();
+  const int start = app().GoldStore;
+  main()->SetGoldCount(start + 36, false);  // three coins
+  Seconds(2.1);
+  ASSERT_TRUE(main()->isTimeEnd());
+  auto* offer = main()->m_panelTimeEnd.get();
+  ASSERT_NE(engine::Find("PanelTimeEnd"), nullptr);
+  EXPECT_EQ(Store()["GoldStore"], std::to_string(start + 36)) << "what a kill now would leave";
+  main()->SetGoldCount(main()->goldCount() + 12, false);  // the last coin reaches the counter
+  Frames(1);
+  EXPECT_EQ(Store()["GoldStore"], std::to_string(start + 48));
+  for (int hit = 0; hit < 15; ++hit) player().OnEnemyAttack();
+  EXPECT_EQ(player().hp(), 3) << "no harm while the offer waits";
+  ASSERT_TRUE(engine::PlatformScript::QueueAdOutcome("complete"));
+  offer->OnClickGetTimes();
+  Seconds(8.0);
+  EXPECT_EQ(engine::Find("PanelTimeEnd"), nullptr);
+  EXPECT_GT(main()->timeSpan(), 40);
+  EXPECT_EQ(engine::Find("TimeText"), nullptr);
+  // The extra minute runs out (shortened here): no second offer, the end countdown instead.
+  main()->AddTime(1);
+  Seconds(1.1);
+  EXPECT_EQ(engine::Find("PanelTimeEnd"), nullptr);
+  ASSERT_NE(engine::Find("TimeText"), nullptr);
+  Seconds(3.5);
+  ASSERT_NE(engine::Find("PanelGameOver"), nullptr);
+  EXPECT_EQ(engine::Find("goldCount")->GetComponent<engine::Text>()->text, "48");
+  EXPECT_EQ(Store()["GoldStore"], std::to_string(start + 48));
+}
+
+// Declined, the offer grants nothing afterwards, even for a video that completes later.
+TEST_F(AdventureRun, ADeclinedOfferGivesNoMinuteLater) {
+  OpenAdventure(0, 2, "en");
+  QuietEnemies();
+  Seconds(2.1);
+  auto* offer = main()->m_panelTimeEnd.get();
+  offer->OnClickNoThanks();
+  ASSERT_TRUE(engine::PlatformScript::QueueAdOutcome("complete"));
+  offer->OnClickGetTimes();
+  Seconds(2.0);
+  EXPECT_EQ(main()->timeSpan(), 0);
+  ASSERT_NE(engine::Find("timeUpText"), nullptr);
+  EXPECT_EQ(engine::Find("timeUpText")->GetComponent<engine::Text>()->text, "Time is Up");
 }
 
 }  // namespace

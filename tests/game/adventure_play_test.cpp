@@ -42,7 +42,7 @@ TEST_F(AdventureRun, PlaySettingsHoldDuringPlayAndGoBackAfter) {
   EXPECT_EQ(GameDataManager::GetString("waitTime"), "2026/01/01 08:00:03");  // the full date and time
 }
 
-TEST_F(AdventureRun, TimeRunsOutThenTheCountdownThenTheGameOverPanelAndBack) {
+TEST_F(AdventureRun, TimeRunsOutThenTheOfferThenTheCountdownThenTheGameOverPanelAndBack) {
   OpenAdventure(0, 4);
   QuietEnemies();
   const int startGold = app().GoldStore;
@@ -53,10 +53,19 @@ TEST_F(AdventureRun, TimeRunsOutThenTheCountdownThenTheGameOverPanelAndBack) {
   main()->SetGoldCount(main()->goldCount() + 24, false);
   Seconds(2.0);
   EXPECT_EQ(main()->timeSpan(), 0);
+  // First the offer of a minute more; the gold is kept even if the app dies now.
+  ASSERT_NE(engine::Find("PanelTimeEnd"), nullptr);
+  EXPECT_EQ(engine::Find("TimeText"), nullptr);
+  EXPECT_EQ(Store()["GoldStore"], std::to_string(startGold + 24));
+  auto* offer = main()->m_panelTimeEnd.get();
+  offer->OnClickNoThanks();
+  offer->OnClickNoThanks();  // a second tap changes nothing
+  Frames(1);
+  EXPECT_EQ(engine::Find("PanelTimeEnd"), nullptr);
   ASSERT_NE(engine::Find("TimeText"), nullptr);
   EXPECT_NE(engine::Find("timeUpText"), nullptr);
   EXPECT_EQ(engine::Find("gameOverText"), nullptr);
-  EXPECT_EQ(Store()["GoldStore"], std::to_string(startGold + 24));  // kept even if the app dies now
+  EXPECT_EQ(Store()["GoldStore"], std::to_string(startGold + 24));
   Seconds(3.05);
   EXPECT_EQ(engine::Find("TimeText"), nullptr);
   ASSERT_NE(engine::Find("PanelGameOver"), nullptr);
@@ -71,6 +80,18 @@ TEST_F(AdventureRun, TimeRunsOutThenTheCountdownThenTheGameOverPanelAndBack) {
   EXPECT_EQ(store["GoldStore"], std::to_string(startGold + 24));
   EXPECT_EQ(store["dinoChance"], "0");
   EXPECT_EQ(store["dinoPlayTime"], "0");
+  EXPECT_EQ(store["dinoTotalTime"], "300");
+  EXPECT_FALSE(main()) << "the adventure has gone";
+}
+
+TEST_F(AdventureRun, TheDefeatedGetNoOfferOfMoreTime) {
+  OpenAdventure(0, 30);
+  QuietEnemies();
+  for (int hit = 0; hit < 15; ++hit) player().OnEnemyAttack();
+  Seconds(1.0);
+  EXPECT_NE(engine::Find("gameOverText"), nullptr);
+  EXPECT_EQ(engine::Find("PanelTimeEnd"), nullptr);
+  EXPECT_FALSE(main()->timeEndOffered());
 }
 
 TEST_F(AdventureRun, DefeatStopsTheClockAndLaterHitsCostNothing) {

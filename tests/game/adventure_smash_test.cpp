@@ -39,13 +39,14 @@ TEST_F(AdventureRun, ThreeStrikesBlowACrateApartIntoFiftyCoins) {
   EXPECT_GE(whole - afterFirst, 3);
   EXPECT_LE(whole - afterFirst, 5);
   EXPECT_EQ(LiveCoins(), 0);
+  const int gold = main()->goldCount();
   Strike();
   Strike();
   EXPECT_TRUE(crate->isExplosioned());
-  EXPECT_EQ(LiveCoins(), 50);
+  EXPECT_EQ(CoinsSince(gold), 50);
   crate->OnDinosaurAttacked();  // a fourth strike does nothing more
   EXPECT_EQ(crate->attackCount(), 4);
-  EXPECT_EQ(LiveCoins(), 50);
+  EXPECT_EQ(CoinsSince(gold), 50);
   Seconds(3.5);
   EXPECT_TRUE(crate->gameObject().GetComponentsInChildren<AdventureScene::Fragment>(true).empty());
   EXPECT_EQ(std::string(*engine::Fields::Get("Adventure.breakables")), "11");
@@ -102,6 +103,21 @@ TEST_F(AdventureRun, ACoinWithinReachIsWorthTwelveGoldOneFarAwayExpires) {
   Seconds(8.0);  // the far one lies 8 s after landing, then goes
   EXPECT_EQ(LiveCoins(), 0);
   EXPECT_EQ(main()->goldCount(), gold + 24);
+}
+
+// When the time is up nothing more is picked up, so the gold the end panel shows is all the
+// gold the player takes home.
+TEST_F(AdventureRun, NoCoinIsPickedUpOncePlayHasStopped) {
+  OpenAdventure(0, 2);
+  QuietEnemies();
+  Place(0, 0, 0);
+  Seconds(2.1);
+  ASSERT_TRUE(main()->isTimeEnd());
+  const int gold = main()->goldCount();
+  engine::Ref<AdventureScene::Gold> coin(DropCoin(engine::Vector3(3.0f, terrain().GroundHeight(3.0f, 0.0f, 0) + 1.0f, 0.0f)));
+  Seconds(2.5);
+  EXPECT_TRUE(coin) << "it lies where it landed";
+  EXPECT_EQ(main()->goldCount(), gold);
 }
 
 TEST_F(AdventureRun, ABurstScattersFiftyCoinsThatAllLandOnTheField) {

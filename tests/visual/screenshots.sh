@@ -31,14 +31,21 @@ shoot hub_tablet_en en 240 768x1024
 # of coins, a fight with an enemy. The script's checks must pass too.
 shoot_script() { shoot_with "$1" "$2" "$4" --script "$here/$3"; }  # name lang script size
 shoot_script adventure_dino1_cn cn adventure_dino1.txt 540x960
+shoot_script adventure_dino2_en en adventure_dino2.txt 540x960
 shoot_script adventure_dino3_en en adventure_dino3.txt 540x960
+shoot_script adventure_dino4_cn cn adventure_dino4.txt 540x960
 shoot_script adventure_dino5_cn cn adventure_dino5.txt 540x960
 shoot_script adventure_attack_cn cn adventure_attack.txt 540x960
 shoot_script adventure_coins_en en adventure_coins.txt 540x960
 shoot_script adventure_fight_cn cn adventure_fight.txt 540x960
+shoot_script adventure_fight_en en adventure_fight.txt 540x960
+shoot_script adventure_menu_cn cn adventure_menu.txt 540x960
+shoot_script adventure_menu_en en adventure_menu.txt 540x960
+shoot_script adventure_time_end_cn cn adventure_time_end.txt 540x960
+shoot_script adventure_countdown_cn cn adventure_countdown.txt 540x960
 shoot_script adventure_countdown_en en adventure_countdown.txt 540x960
 shoot_script adventure_end_cn cn adventure_end_cn.txt 540x960
 shoot_script adventure_end_en en adventure_end_en.txt 540x960
 shoot_script adventure_offer_cn cn adventure_offer.txt 540x960
 shoot_script adventure_offer_en en adventure_offer.txt 540x960
-echo "screenshots: 16 passed, 0 failed"
+echo "screenshots: 23 passed, 0 failed"
