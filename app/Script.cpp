@@ -450,7 +450,10 @@ void Script::Execute(const Command& c) {
     if (it == actions_.end()) return Fail(c, "unknown command");
     std::vector<std::string> args(w.begin() + 1, w.end());
     std::string err = it->second(args);
-    if (!err.empty()) Fail(c, err);
+    if (!err.empty()) return Fail(c, err);
+    // A picture is of the next frame drawn: that frame runs before the next line, so a `go` or a
+    // tap right after a shot cannot change what the picture shows.
+    if (cmd == "shot") frames_.push_back([] { return Step::RunFrame; });
   }
 }
 
