@@ -4,7 +4,8 @@
 // flying), with the allocations made per frame. Numbers are printed, never checked.
 //   usage: bench_adventure [--frames N] [--enemies N] [--where N]
 //   (600 frames a round and as many enemies as the scene places unless told; --where N prints
-//   the call stacks of N allocations of the busiest round's frames between blasts)
+//   the call stacks of the first N allocations of the idle round and of the busiest round's
+//   frames between blasts)
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -103,6 +104,17 @@ Stats TimeFrames(int frames) {
   return {ms[ms.size() / 2], ms[std::min(ms.size() - 1, ms.size() * 99 / 100)], static_cast<double>(allocations) / frames};
 }
 
+// Prints the call stacks taken since tracing was asked for, and stops tracing.
+void PrintTraces(const char* round, int wanted) {
+  g_tracesWanted = 0;
+  for (int i = 0; i < std::min(wanted, g_tracesTaken.load()); ++i) {
+    std::printf("-- allocation %d (%s)\n", i, round);
+    std::fflush(stdout);
+    backtrace_symbols_fd(g_traces[i].frames, g_traces[i].depth, 1);
+  }
+  g_tracesTaken = 0;
+}
+
 void Print(const char* what, const Stats& s, int frames) {
   std::printf("%-58s median %.3f ms  p99 %.3f ms  allocations/frame %.1f  (%d frames)\n", what, s.median, s.p99,
               s.allocationsPerFrame, frames);
@@ -153,7 +165,11 @@ int main(int argc, char** argv) {
   AdventureScene::TerrainObject& terrain = *main->terrainObject();
   std::printf("enemies on the field: %d, breakables standing: %zu\n", static_cast<int>(terrain.enemyDinosaurs().size()),
               engine::FindObjectsOfType<AdventureScene::BreakableObject>().size());
-  Print("idle: the field, the enemies wandering", TimeFrames(frames), frames);
+  g_tracesTaken = 0;
+  g_tracesWanted = where;
+  const Stats idle = TimeFrames(frames);
+  PrintTraces("idle", where);
+  Print("idle: the field, the enemies wandering", idle, frames);
 
   // One burst at a time in the air: 90 frames from the burst (the coins fly and land), then the
   // coins are cleared and the next burst comes.
@@ -173,7 +189,7 @@ int main(int argc, char** argv) {
       }
       allocations += g_allocations.load() - before;
       timed += 90;
-      for (auto* g : engine::FindObjectsOfType<AdventureScene::Gold>()) engine::Destroy(&g->gameObject());
+      for (auto* g : engine::FindObjectsOfType<AdventureScene::Gold>()) g->gameObject().SetActive(false);  // back to the pool
       engine::Engine::Get().Frame(1.0f / 60.0f);
     }
     std::sort(all.begin(), all.end());
@@ -199,7 +215,7 @@ int main(int argc, char** argv) {
     const bool blast = f % 100 == 0;
     if (blast) g_tracesWanted = 0;  // traces are of the frames between blasts
     if (blast) {
-      for (auto* g : engine::FindObjectsOfType<AdventureScene::Gold>()) engine::Destroy(&g->gameObject());
+      for (auto* g : engine::FindObjectsOfType<AdventureScene::Gold>()) g->gameObject().SetActive(false);  // back to the pool
       engine::Engine::Get().Frame(1.0f / 60.0f);
       const engine::Vector3 at = player->transform().position();
       for (auto& e : terrain.enemyDinosaurs())
@@ -234,12 +250,7 @@ int main(int argc, char** argv) {
       }
     }
   }
-  g_tracesWanted = 0;
-  for (int i = 0; i < std::min(where, g_tracesTaken.load()); ++i) {
-    std::printf("-- allocation %d\n", i);
-    std::fflush(stdout);
-    backtrace_symbols_fd(g_traces[i].frames, g_traces[i].depth, 1);
-  }
+  PrintTraces("busiest", where);
   std::sort(busy.begin(), busy.end());
   const Stats busiest{busy[busy.size() / 2], busy[std::min(busy.size() - 1, busy.size() * 99 / 100)],
                       static_cast<double>(steadyAllocations) / std::max(1, steadyFrames)};

@@ -182,7 +182,8 @@ void Engine::RunRoutines() {
     }
     if (!c->invokes_.empty()) {
       // Take the due calls out first: a call may schedule new ones.
-      std::vector<Component::PendingInvoke> due;
+      std::vector<Component::PendingInvoke>& due = dueInvokes_;
+      due.clear();
       for (auto it = c->invokes_.begin(); it != c->invokes_.end();) {
         if (it->dueTime <= now + 1e-6) {
           due.push_back(std::move(*it));
@@ -195,6 +196,7 @@ void Engine::RunRoutines() {
         if (d.fn) d.fn();
         else c->SendMessage(d.name);
       }
+      due.clear();
     }
   }
 }
@@ -208,8 +210,22 @@ void Engine::RegisterComponent(Component* c) {
 
 void Engine::RefreshActivation(GameObject* root) {
   // Recompute activeInHierarchy below root, then call awake / enable / disable where it changed.
-  std::vector<GameObject*> order;
-  std::vector<GameObject*> stack{root};
+  if (activationScratch_.size() <= activationDepth_) activationScratch_.push_back(std::make_unique<ActivationScratch>());
+  ActivationScratch& room = *activationScratch_[activationDepth_];
+  ++activationDepth_;
+  struct Leave {
+    size_t& depth;
+    ActivationScratch& room;
+    ~Leave() {
+      room.comps.clear();
+      --depth;
+    }
+  } leave{activationDepth_, room};
+  std::vector<GameObject*>& order = room.order;
+  std::vector<GameObject*>& stack = room.stack;
+  order.clear();
+  stack.clear();
+  stack.push_back(root);
   while (!stack.empty()) {
     GameObject* g = stack.back();
     stack.pop_back();
@@ -218,7 +234,8 @@ void Engine::RefreshActivation(GameObject* root) {
     order.push_back(g);
     for (auto it = g->children_.rbegin(); it != g->children_.rend(); ++it) stack.push_back(it->get());
   }
-  std::vector<Ref<Component>> comps;
+  std::vector<Ref<Component>>& comps = room.comps;
+  comps.clear();
   for (GameObject* g : order)
     for (auto& c : g->components_)
       if (!c->destroyed_) comps.emplace_back(c.get());
@@ -281,8 +298,16 @@ void Engine::DestroyComponentNow(Component* c) {
 void Engine::DestroyNow(GameObject* go) {
   if (go->destroyed_) return;
   std::shared_ptr<GameObject> keep = go->shared_from_this();
-  std::vector<GameObject*> order;
-  std::vector<GameObject*> stack{go};
+  // The engine's room when it is free (it is, unless a component's OnDestroy got here again).
+  DestroyScratch local;
+  DestroyScratch& room = destroying_ ? local : destroyScratch_;
+  const bool outermost = !destroying_;
+  destroying_ = true;
+  std::vector<GameObject*>& order = room.order;
+  std::vector<GameObject*>& stack = room.stack;
+  order.clear();
+  stack.clear();
+  stack.push_back(go);
   while (!stack.empty()) {
     GameObject* g = stack.back();
     stack.pop_back();
@@ -291,27 +316,37 @@ void Engine::DestroyNow(GameObject* go) {
   }
   for (GameObject* g : order) {
     g->destroyPending_ = true;
-    for (auto& c : std::vector<std::shared_ptr<Component>>(g->components_)) DestroyComponentNow(c.get());
+    room.comps.assign(g->components_.begin(), g->components_.end());
+    for (auto& c : room.comps) DestroyComponentNow(c.get());
+    room.comps.clear();
   }
   for (GameObject* g : order) g->destroyed_ = true;
+  order.clear();
+  if (outermost) destroying_ = false;
   RemoveFromScene(go);
 }
 
 void Engine::FlushDestroys() {
   for (int pass = 0; pass < kMaxLifecyclePasses; ++pass) {
     if (pendingDestroyObjects_.empty() && pendingDestroyComponents_.empty()) break;
-    auto comps = std::move(pendingDestroyComponents_);
-    pendingDestroyComponents_.clear();
+    // The lists are swapped with emptied ones that keep their room: what these destroys ask
+    // to destroy goes to the next pass.
+    std::vector<Ref<Component>>& comps = flushComponents_;
+    comps.clear();
+    comps.swap(pendingDestroyComponents_);
     for (auto& ref : comps)
       if (Component* c = ref.get()) {
         DestroyComponentNow(c);
         auto& list = c->owner_->components_;
         std::erase_if(list, [c](const std::shared_ptr<Component>& p) { return p.get() == c; });
       }
-    auto objs = std::move(pendingDestroyObjects_);
-    pendingDestroyObjects_.clear();
+    comps.clear();
+    std::vector<Ref<GameObject>>& objs = flushObjects_;
+    objs.clear();
+    objs.swap(pendingDestroyObjects_);
     for (auto& ref : objs)
       if (GameObject* g = ref.get()) DestroyNow(g);
+    objs.clear();
   }
   // Scenes whose unload was asked for this frame.
   for (size_t i = 0; i < sceneOps_.size();) {

@@ -140,6 +140,24 @@ class Engine {
   int nextSceneHandle_ = 1;
   std::vector<std::shared_ptr<HookEntry>> hooks_;
   std::vector<std::shared_ptr<HookEntry>> hookRun_;  // the hooks being run, capacity kept
+  // Room kept from call to call, so that showing and hiding objects and running delayed calls
+  // cost no allocation once it has grown. Showing or hiding may nest (an OnEnable that hides
+  // another object): each depth has room of its own.
+  struct ActivationScratch {
+    std::vector<GameObject*> order, stack;
+    std::vector<Ref<Component>> comps;
+  };
+  std::vector<std::unique_ptr<ActivationScratch>> activationScratch_;
+  size_t activationDepth_ = 0;
+  std::vector<Component::PendingInvoke> dueInvokes_;
+  struct DestroyScratch {
+    std::vector<GameObject*> order, stack;
+    std::vector<std::shared_ptr<Component>> comps;
+  };
+  DestroyScratch destroyScratch_;
+  bool destroying_ = false;  // destroyScratch_ is in use
+  std::vector<Ref<GameObject>> flushObjects_;
+  std::vector<Ref<Component>> flushComponents_;
   int nextHookId_ = 1;
   std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
   std::vector<std::shared_ptr<void>> serviceOrder_;

@@ -145,6 +145,25 @@ uint64_t PlacementStamp(const Collider& c, const Rigidbody* owner) {
 namespace {
 // Contact manifolds and pair algorithms kept ready in Bullet's pools.
 constexpr int kContactPoolSize = 512;
+// Ignored pairs with room ready from the start.
+constexpr size_t kIgnoredPairsRoom = 2048;
+
+// Bullet's world, but for one thing: at each step Bullet frees its list of predictive contacts
+// (those of fast bodies about to meet something) and grows it again from nothing, an
+// allocation at every step in which a fast body nears anything. This world hands the contacts
+// back the same way and keeps the list's room.
+class SteppingWorld final : public btDiscreteDynamicsWorld {
+ public:
+  using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+ protected:
+  void createPredictiveContacts(btScalar timeStep) override {
+    for (int i = 0; i < m_predictiveManifolds.size(); ++i) m_dispatcher1->releaseManifold(m_predictiveManifolds[i]);
+    m_predictiveManifolds.resizeNoInitialize(0);
+    if (m_nonStaticRigidBodies.size() > 0)
+      createPredictiveContactsInternal(&m_nonStaticRigidBodies[0], m_nonStaticRigidBodies.size(), timeStep);
+  }
+};
 }  // namespace
 
 PhysicsWorld::PhysicsWorld() {
@@ -158,7 +177,8 @@ PhysicsWorld::PhysicsWorld() {
   dispatcher_ = std::make_unique<FilteringDispatcher>(config_.get(), this);
   broadphase_ = std::make_unique<btDbvtBroadphase>();
   solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
-  world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
+  world_ = std::make_unique<SteppingWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
+  ignored_.reserve(kIgnoredPairsRoom);
   world_->setGravity(ToBt(gravity));
   gCompoundCompoundChildShapePairCallback = &ChildPairAllowed;
   gCompoundChildShapePairCallback = &ChildPairAllowed;
@@ -654,10 +674,12 @@ void PhysicsWorld::Step() {
 void PhysicsWorld::SetIgnore(const Collider& a, const Collider& b, bool ignore) {
   uint64_t key = PairKey(a.id_, b.id_);
   if (!ignore) {
-    ignored_.erase(key);
+    auto at = std::lower_bound(ignored_.begin(), ignored_.end(), key);
+    if (at != ignored_.end() && *at == key) ignored_.erase(at);
     return;
   }
-  ignored_.insert(key);
+  auto at = std::lower_bound(ignored_.begin(), ignored_.end(), key);
+  if (at == ignored_.end() || *at != key) ignored_.insert(at, key);
   // Drop the pair's current contacts at once, or Bullet would keep pushing them apart.
   if (a.record_ && b.record_ && a.record_->proxy && b.record_->proxy && a.record_->proxy != b.record_->proxy) {
     btBroadphaseProxy* p0 = a.record_->proxy->object->getBroadphaseHandle();
@@ -668,7 +690,9 @@ void PhysicsWorld::SetIgnore(const Collider& a, const Collider& b, bool ignore) 
   }
 }
 
-bool PhysicsWorld::IsIgnored(uint32_t a, uint32_t b) const { return !ignored_.empty() && ignored_.count(PairKey(a, b)) != 0; }
+bool PhysicsWorld::IsIgnored(uint32_t a, uint32_t b) const {
+  return !ignored_.empty() && std::binary_search(ignored_.begin(), ignored_.end(), PairKey(a, b));
+}
 
 bool PhysicsWorld::ProxiesInteract(const Proxy& a, const Proxy& b) const {
   if (a.children.empty() || b.children.empty()) return false;

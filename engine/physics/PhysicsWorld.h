@@ -216,12 +216,15 @@ class PhysicsWorld {
   std::unique_ptr<btCollisionDispatcher> dispatcher_;
   std::unique_ptr<btDbvtBroadphase> broadphase_;
   std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
-  std::unique_ptr<btDiscreteDynamicsWorld> world_;
+  std::unique_ptr<btDiscreteDynamicsWorld> world_;  // a SteppingWorld (PhysicsWorld.cpp)
 
   std::vector<std::unique_ptr<ColliderRecord>> colliders_;  // registration order
   std::vector<std::unique_ptr<BodyRecord>> bodies_;         // registration order
   std::vector<std::unique_ptr<Proxy>> proxies_;             // creation order
-  std::unordered_set<uint64_t> ignored_;                    // PairKey of ignored collider pairs
+  // PairKey of ignored collider pairs, sorted: a coin or a piece of debris ignores what it
+  // touches, pair by pair, so this grows in play; kept in one block of room that outlasts the
+  // pairs (no allocation per pair, and a lookup is a binary search in one array).
+  std::vector<uint64_t> ignored_;
   std::vector<ContactPair> pairs_;                          // contacts after the last step, by key
   // Reused from step to step so that contacts cost no allocation once the lists have grown.
   struct PendingEvent {

@@ -22,10 +22,24 @@ void Gold::Awake() {
   if (!m_meshCollider) m_meshCollider = GetComponent<engine::Collider>();
 }
 
-void Gold::Start() {
-  // Whatever it lies on, a coin counts as landed a few seconds after it appeared, so that no
-  // coin waits for ever where nothing told it it had landed.
+void Gold::OnEnable() {
+  // Shown by a burst: a coin in flight, whatever it did in an earlier burst. Whatever it lies
+  // on, it counts as landed a few seconds after it appeared, so that no coin waits for ever
+  // where nothing told it it had landed.
+  m_isDropGround = false;
+  m_dropAt = -1;
+  m_destroyAt = -1;
   m_landingLimitAt = engine::Time::timeAsDouble() + kLandingLimit;
+}
+
+bool Gold::InPlay() const { return gameObject().activeInHierarchy() && !gameObject().isDestroyPending(); }
+
+void Gold::Vanish() {
+  m_dropAt = m_landingLimitAt = m_destroyAt = -1;
+  if (m_pooled)
+    gameObject().SetActive(false);
+  else
+    engine::Destroy(&gameObject());
 }
 
 void Gold::RunTimers() {
@@ -40,7 +54,7 @@ void Gold::RunTimers() {
   }
   if (m_destroyAt >= 0 && now >= m_destroyAt) {
     m_destroyAt = -1;
-    engine::Destroy(&gameObject());
+    Vanish();
   }
 }
 
@@ -102,7 +116,7 @@ void Gold::ReturnToField() {
 
 void Gold::Update() {
   RunTimers();
-  if (gameObject().isDestroyPending()) return;
+  if (!InPlay()) return;
   MainAdventure* main = MainAdventure::instance();
   if (!main) return;
   TerrainObject* terrain = main->terrainObject();
@@ -122,16 +136,21 @@ void Gold::Update() {
 }
 
 void Gold::CreateTweenGold() {
-  if (gameObject().isDestroyPending()) return;
+  // A coin is worth its gold once: once collected (or gone) it is out of play until a burst
+  // shows it again.
+  if (!InPlay()) return;
   if (m_tweenGoldTemplate && m_camera) {
     const engine::Vector3 screen = m_camera->WorldToScreenPoint(transform().position());
+    MainAdventure* main = MainAdventure::instance();
+    TerrainObject* terrain = main ? main->terrainObject() : nullptr;
     engine::GameObject* original = m_tweenGoldTemplate.get();
-    engine::GameObject* icon = engine::Instantiate(*original, original->transform.parent(), false);
+    engine::GameObject* icon = terrain ? terrain->TakeTweenGold(original) : nullptr;
+    if (!icon) icon = engine::Instantiate(*original, original->transform.parent(), false);
     icon->transform.SetPosition(engine::Vector3(screen.x, screen.y, 0.0f));
     icon->transform.localScale = engine::Vector3(kIconScale);
     icon->SetActive(true);
   }
-  engine::Destroy(&gameObject());
+  Vanish();
 }
 
 }  // namespace AdventureScene

@@ -3,6 +3,8 @@
 // icon worth 12 gold. Coins rest only on the terrain and pass through everything else.
 // A coin that ends up where the dinosaur can never reach it (beyond the field's edge, or fallen
 // below the terrain) is put back inside the field to land again.
+// Coins come from the field's pool: a coin that goes is hidden, and starts afresh (flying, not
+// landed) the next time a burst shows it.
 #pragma once
 #include "core/Object.h"
 #include "core/Ref.h"
@@ -35,13 +37,16 @@ class Gold : public engine::Component {
   bool m_isDropGround = false;
 
   void Awake() override;
-  void Start() override;
+  void OnEnable() override;
   void Update() override;
   void OnCollisionEnter(const engine::Collision& collision) override;
   void OnCollisionStay(const engine::Collision& collision) override;
 
   /// The coin is collected now: it becomes a flying icon and goes.
   void CreateTweenGold();
+  /// Marks a coin of the field's pool: when it goes it is hidden for the next burst (any other
+  /// coin is destroyed).
+  void MarkPooled() { m_pooled = true; }
 
  private:
   void ArmLanding(const engine::Collision& collision);
@@ -51,11 +56,16 @@ class Gold : public engine::Component {
   void ReturnToField();
   /// The delayed moments that are due: landing, the landing limit, going.
   void RunTimers();
+  /// The coin goes: hidden, back in the pool.
+  void Vanish();
+  /// Whether the coin is still in play (shown, not going).
+  bool InPlay() const;
 
   // Game times (seconds) of the moments to come; negative when none is set.
   double m_dropAt = -1;          // lands, half a second after touching the terrain
   double m_landingLimitAt = -1;  // counts as landed anyway
   double m_destroyAt = -1;       // goes, unpicked
+  bool m_pooled = false;
 };
 
 }  // namespace AdventureScene

@@ -7,6 +7,7 @@
 #include "AdventureScene/EnemyDinosaur.h"
 #include "AdventureScene/Gold.h"
 #include "AdventureScene/Mathk.h"
+#include "AdventureScene/TweenGold.h"
 #include "core/Log.h"
 #include "core/Random.h"
 #include "physics/Collider.h"
@@ -65,6 +66,29 @@ void TerrainObject::Start() {
   // object wakes before the height field and the trees under it).
   FindGroundPoints();
   CreateEnemyDinosaurs(m_enemyDinosaurCount);
+  // The coins and their icons are made now, once, rather than fifty at a time in play.
+  if (m_goldTemplate) {
+    m_goldPool.SetTemplate(m_goldTemplate.get());
+    m_goldPool.Prewarm(kGoldPoolSize);
+    if (auto* gold = m_goldTemplate->GetComponent<Gold>(); gold && gold->m_tweenGoldTemplate) {
+      m_tweenGoldPool.SetTemplate(gold->m_tweenGoldTemplate.get());
+      m_tweenGoldPool.Prewarm(kTweenGoldPoolSize);
+    }
+  }
+}
+
+engine::GameObject* TerrainObject::TakeGold() {
+  m_goldPool.SetTemplate(m_goldTemplate.get());
+  engine::GameObject* coin = m_goldPool.Take();
+  if (Gold* g = coin ? coin->GetComponent<Gold>() : nullptr) g->MarkPooled();
+  return coin;
+}
+
+engine::GameObject* TerrainObject::TakeTweenGold(engine::GameObject* iconTemplate) {
+  m_tweenGoldPool.SetTemplate(iconTemplate);
+  engine::GameObject* icon = m_tweenGoldPool.Take();
+  if (TweenGold* t = icon ? icon->GetComponent<TweenGold>() : nullptr) t->MarkPooled();
+  return icon;
 }
 
 TerrainObject::Edge TerrainObject::GetCloestRayIntersectEdge(Vector3 rayOrigin, Vector3 rayDirection) const {
@@ -112,16 +136,20 @@ void TerrainObject::RemoveEnemyDinosaur(EnemyDinosaur* enemyDinosaur) {
 
 void TerrainObject::CreateExplosionGolds(Vector3 position) {
   if (!m_goldTemplate) return;
-  engine::GameObject* original = m_goldTemplate.get();
   const Vector3 centre(position.x, position.y - kGoldBurstCentreDrop, position.z);
   for (int i = 0; i < kGoldBurstCount; ++i) {
     const Vector3 at = position + (RandomRotation() * Vector3(0, 0, 1)) * kGoldBurstRadius;
-    engine::GameObject* coin = engine::Instantiate(*original, original->transform.parent(), true);
+    engine::GameObject* coin = TakeGold();
+    if (!coin) return;
     coin->transform.SetPosition(at);
     coin->transform.SetRotation(RandomRotation());
     coin->SetActive(true);
-    if (auto* body = coin->GetComponent<engine::Rigidbody>())
+    if (auto* body = coin->GetComponent<engine::Rigidbody>()) {
+      // A coin used before starts at rest, like a new one.
+      body->SetVelocity(Vector3(0.0f));
+      body->SetAngularVelocity(Vector3(0.0f));
       body->AddExplosionForce(kGoldBurstForce, centre, kGoldBurstForceRadius);
+    }
   }
 }
 

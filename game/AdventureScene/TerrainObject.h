@@ -6,6 +6,7 @@
 #include <array>
 #include <vector>
 
+#include "AdventureScene/GameObjectPool.h"
 #include "core/Object.h"
 #include "core/Ref.h"
 #include "physics/Physics.h"
@@ -36,6 +37,10 @@ class TerrainObject : public engine::Component {
   static constexpr float kGoldBurstCentreDrop = 0.2f;
   /// Height the ground-point rays start from (every marker's ground lies below it).
   static constexpr float kRayTop = 100.0f;
+  /// Coins and collected-coin icons made when the field is set up, ready for the bursts (a coin
+  /// lives up to about 15 s, so this covers three bursts at once; more are made if ever needed).
+  static constexpr int kGoldPoolSize = 3 * kGoldBurstCount;
+  static constexpr int kTweenGoldPoolSize = kGoldBurstCount;
 
   int m_enemyDinosaurCount = 37;
   engine::Ref<engine::GameObject> m_enemyDinosaurTemplate;
@@ -56,6 +61,10 @@ class TerrainObject : public engine::Component {
   void RemoveEnemyDinosaur(EnemyDinosaur* enemyDinosaur);
   /// 50 coins burst from `position`.
   void CreateExplosionGolds(engine::Vector3 position);
+  /// A coin from the pool (hidden, for the caller to place and show), or null without a template.
+  engine::GameObject* TakeGold();
+  /// A collected coin's icon from the pool (hidden, for the caller to place and show).
+  engine::GameObject* TakeTweenGold(engine::GameObject* iconTemplate);
 
   // ---- the field's shape, for keeping things on it ----
   const std::vector<engine::Vector3>& edgeVertices() const { return m_edgeVertices; }
@@ -76,6 +85,8 @@ class TerrainObject : public engine::Component {
 
  private:
   void FindGroundPoints();
+  GameObjectPool m_goldPool;
+  GameObjectPool m_tweenGoldPool;
   std::vector<engine::Vector3> m_edgeVertices;
   std::vector<engine::Vector3> m_insideRandomPoints;
   mutable std::array<engine::RaycastHit, 10> m_tempRaycastHits;

@@ -19,16 +19,22 @@ void TweenGold::Awake() {
   clip = engine::Resources::Load<engine::AudioClip>("Sounds/gold");
 }
 
-void TweenGold::Start() {
-  if (!m_targetRectTransform) return;
-  m_distance = glm::length(m_targetRectTransform->transform().position() - transform().position());
+void TweenGold::OnEnable() {
+  m_arrived = false;
+  m_measured = false;
+  m_distance = 0;
 }
 
 void TweenGold::Update() {
   if (m_arrived) return;
   if (!m_targetRectTransform) {
-    engine::Destroy(&gameObject());
+    Go();
     return;
+  }
+  // The way to go is measured on the first frame shown, once the coin has put the icon in place.
+  if (!m_measured) {
+    m_measured = true;
+    m_distance = glm::length(m_targetRectTransform->transform().position() - transform().position());
   }
   const engine::Vector3 target = m_targetRectTransform->transform().position();
   engine::Vector3 p = transform().position();
@@ -48,7 +54,14 @@ void TweenGold::OnTweenComplete() {
   m_arrived = true;
   if (MainAdventure* main = MainAdventure::instance()) main->SetGoldCount(main->goldCount() + kGoldPerCoin, false);
   PlayEffect(clip);
-  engine::Destroy(&gameObject());
+  Go();
+}
+
+void TweenGold::Go() {
+  if (m_pooled)
+    gameObject().SetActive(false);
+  else
+    engine::Destroy(&gameObject());
 }
 
 }  // namespace AdventureScene

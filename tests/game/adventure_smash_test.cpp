@@ -140,6 +140,38 @@ TEST_F(AdventureRun, ABurstScattersFiftyCoinsThatAllLandOnTheField) {
   EXPECT_EQ(main()->goldCount(), gold);  // none was near the dinosaur
 }
 
+// The coins are made once and used again by later bursts: a coin of a second burst flies and
+// lands afresh, and each collection is worth 12 gold once, however often the coin is used.
+TEST_F(AdventureRun, CoinsUsedAgainByALaterBurstFlyAfreshAndCountOncePerBurst) {
+  OpenAdventure(0, 120);
+  QuietEnemies();
+  Place(-25, -25, 0);
+  const int gold = main()->goldCount();
+  const engine::Vector3 at(15, terrain().GroundHeight(15, 15, 0) + 1.5f, 15);
+  const size_t made = engine::FindObjectsOfType<AdventureScene::Gold>(true).size();
+  for (int burst = 1; burst <= 2; ++burst) {
+    terrain().CreateExplosionGolds(at);
+    Frames(1);
+    ASSERT_EQ(LiveCoins(), 50) << "burst " << burst;
+    for (auto* c : Coins()) EXPECT_FALSE(c->m_isDropGround) << "burst " << burst << ": a coin starts in flight";
+    Seconds(6.5);
+    std::vector<AdventureScene::Gold*> coins = Coins();
+    ASSERT_EQ(coins.size(), 50u);
+    for (auto* c : coins) {
+      EXPECT_TRUE(c->m_isDropGround);
+      c->CreateTweenGold();
+      c->CreateTweenGold();  // a collected coin is out of play: no second icon
+    }
+    EXPECT_EQ(LiveCoins(), 0);
+    Seconds(1.5);  // the icons reach the counter
+    EXPECT_EQ(main()->goldCount(), gold + burst * 50 * 12) << "burst " << burst;
+  }
+  Seconds(2.0);
+  EXPECT_EQ(main()->goldCount(), gold + 2 * 50 * 12);
+  EXPECT_EQ(app().GoldStore, gold + 2 * 50 * 12);
+  EXPECT_EQ(engine::FindObjectsOfType<AdventureScene::Gold>(true).size(), made) << "the bursts made no new coins";
+}
+
 TEST_F(AdventureRun, ACoinBeyondTheEdgeOrBelowTheGroundComesBackToTheField) {
   OpenAdventure(0, 120);
   QuietEnemies();
