@@ -194,12 +194,15 @@ struct Series {
   const char* name;
   FrameTimes times;
   RenderStats stats;
+  int shadowMaps = 0;  // frames that drew the shadow map again
 };
 
 void PrintRow(const Series& s, double floorMedian, double floorP99) {
-  std::printf("%-14s median %7.2f ms  p99 %7.2f ms  (x%.2f / x%.2f of the floor)  draws %4d  triangles %6d + %6d shadow\n",
+  std::printf("%-14s median %7.2f ms  p99 %7.2f ms  (x%.2f / x%.2f of the floor)  draws %4d  triangles %6d + %6d shadow"
+              "  shadow map drawn in %d of %d frames\n",
               s.name, s.times.median(), s.times.p99(), floorMedian > 0 ? s.times.median() / floorMedian : 0.0,
-              floorP99 > 0 ? s.times.p99() / floorP99 : 0.0, s.stats.drawCalls, s.stats.triangles, s.stats.shadowTriangles);
+              floorP99 > 0 ? s.times.p99() / floorP99 : 0.0, s.stats.drawCalls, s.stats.triangles, s.stats.shadowTriangles,
+              s.shadowMaps, static_cast<int>(s.times.count()));
 }
 
 }  // namespace
@@ -229,6 +232,7 @@ int main(int argc, char** argv) {
     if (scroll) ScrollInput(scrollFrame++, w, h);
     s.times.Add(bench.TimedFrame());
     s.stats = renderer.stats();
+    s.shadowMaps += s.stats.shadowMapsDrawn;
   };
   // A warm-up block of each, not counted.
   Series scratch{"", {}, {}};

@@ -22,6 +22,7 @@
 #include "render/Quality.h"
 #include "render/RenderList.h"
 #include "render/RenderService.h"
+#include "render/ShadowReuse.h"
 #include "render/Renderer.h"
 #include "render/Texture.h"
 #include "ui/UiDrawList.h"
@@ -189,26 +190,21 @@ struct GlRenderer::Impl {
   GLuint shadowFbo = 0, shadowTexture = 0;
   int shadowSize = 0;
   // What the shadow map holds: drawn again only when a caster, the light's projection or the
-  // map's size changed (a model standing still keeps its shadow). The meshes are held so that
-  // a new mesh at a freed one's address cannot pass for it.
-  struct ShadowCaster {
-    std::shared_ptr<const Mesh> mesh;
-    int meshVersion = 0;
-    Matrix4 model{1.0f};
-    std::vector<SubMesh> ranges;
-    int subMesh = 0;
-    bool operator==(const ShadowCaster& o) const {
-      return mesh == o.mesh && meshVersion == o.meshVersion && subMesh == o.subMesh && model == o.model &&
-             ranges.size() == o.ranges.size() &&
-             std::equal(ranges.begin(), ranges.end(), o.ranges.begin(), [](const SubMesh& a, const SubMesh& b) {
-               return a.firstIndex == b.firstIndex && a.indexCount == b.indexCount;
-             });
-    }
-  };
-  std::vector<ShadowCaster> shadowCasters, nextShadowCasters;
+  // map's size changed, or a caster moved by more than a texel's worth (a model standing still
+  // keeps its shadow, a swaying one mostly too).
+  std::vector<ShadowCasterPose> shadowCasters, nextShadowCasters;
   Matrix4 shadowLightViewProj{0.0f};
+  Matrix4 shadowLightView{0.0f};
   bool shadowValid = false;
   float shadowTexelWorld = 0;  // world units per shadow map texel this frame
+  float shadowDrawnTexelWorld = 0;  // the same when the map was drawn
+  // A model swaying on its stand moves its shadow by less than a texel in most frames: the map
+  // drawn before still holds when the same casters, in the same light, have each moved less
+  // than this many of its texels in light space (and the map is still the size wanted).
+  static constexpr float kShadowReuseTexels = 1.0f;
+  // The light-space box the map covers (x, y), as drawn and as wanted this frame.
+  Vector2 shadowDrawnMin{0.0f}, shadowDrawnMax{0.0f}, shadowBoxMin{0.0f}, shadowBoxMax{0.0f};
+  bool ShadowStillFits(const Matrix4& lightView) const;
   // User interface streaming buffers.
   GLuint uiVao = 0, uiVbo = 0, uiIbo = 0;
   std::vector<float> uiVertices;
@@ -420,6 +416,17 @@ void GlRenderer::Impl::EnsureShadowMap(int size) {
   glClear(GL_DEPTH_BUFFER_BIT);
   shadowSize = size;
   shadowValid = false;
+}
+
+bool GlRenderer::Impl::ShadowStillFits(const Matrix4& lightView) const {
+  if (lightView != shadowLightView) return false;
+  if (std::abs(shadowTexelWorld - shadowDrawnTexelWorld) > shadowDrawnTexelWorld * 0.25f) return false;
+  // The box wanted now (snapped to whole texels) is the one drawn, give or take a texel.
+  const Vector2 slack(2.0f * shadowDrawnTexelWorld + 1e-5f);
+  if (glm::any(glm::greaterThan(glm::abs(shadowBoxMin - shadowDrawnMin), slack)) ||
+      glm::any(glm::greaterThan(glm::abs(shadowBoxMax - shadowDrawnMax), slack)))
+    return false;
+  return ShadowCastersWithin(shadowCasters, nextShadowCasters, lightView, shadowDrawnTexelWorld * kShadowReuseTexels);
 }
 
 bool GlRenderer::Impl::UseVertexLitVariant(bool textured, bool shadowed, bool alphaTest) {
@@ -792,20 +799,32 @@ bool GlRenderer::Impl::RenderShadowMap(const Camera& cam, const FrameLight& ligh
   mx.x = std::ceil(mx.x / texel) * texel;
   mx.y = std::ceil(mx.y / texel) * texel;
   shadowTexelWorld = texel;
+  shadowBoxMin = Vector2(mn.x, mn.y);
+  shadowBoxMax = Vector2(mx.x, mx.y);
   // orthoLH_NO takes near and far as distances along +z, which here are light-space z values.
   Matrix4 proj = glm::orthoLH_NO(mn.x, mx.x, mn.y, mx.y, zNear, zFar);
   lightViewProj = proj * lightView;
 
   nextShadowCasters.clear();
   for (const engine::DrawItem& item : list.shadowCasters)
-    nextShadowCasters.push_back(ShadowCaster{item.mesh, item.mesh ? item.mesh->version : 0, item.model, item.ranges, item.subMesh});
-  if (!plain && shadowValid && lightViewProj == shadowLightViewProj && nextShadowCasters == shadowCasters) {
+    nextShadowCasters.push_back(
+        ShadowCasterPose{item.mesh, item.mesh ? item.mesh->version : 0, item.subMesh, item.ranges, item.model});
+  if (!plain && shadowValid && ShadowStillFits(lightView)) {
+    // The map drawn before still holds the casters' shadows to within a texel: it is used with
+    // the projection it was drawn with.
+    lightViewProj = shadowLightViewProj;
+    shadowTexelWorld = shadowDrawnTexelWorld;
     stats.shadowCasters = static_cast<int>(list.shadowCasters.size());
     return true;
   }
   shadowCasters.swap(nextShadowCasters);
   shadowLightViewProj = lightViewProj;
+  shadowLightView = lightView;
+  shadowDrawnTexelWorld = shadowTexelWorld;
+  shadowDrawnMin = shadowBoxMin;
+  shadowDrawnMax = shadowBoxMax;
   shadowValid = !plain;
+  ++stats.shadowMapsDrawn;
 
   glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo);
   glViewport(0, 0, shadowSize, shadowSize);

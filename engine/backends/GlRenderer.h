@@ -29,6 +29,8 @@ struct RenderStats {
   /// Draws and triangles of the shadow map alone.
   int shadowDrawCalls = 0;
   int shadowTriangles = 0;
+  /// 1 when the shadow map was drawn again this frame, 0 when the one drawn before still held.
+  int shadowMapsDrawn = 0;
   /// Draws of the meshes in the cameras' views (opaque and transparent).
   int meshDrawCalls = 0;
   int uiDrawCalls = 0;

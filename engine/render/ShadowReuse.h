@@ -1,0 +1,34 @@
+// When a shadow map drawn in an earlier frame still holds. A model swaying on its stand moves
+// its shadow by less than a texel of the map in most frames; drawing the map again then changes
+// nothing the player could see, and on a software rasteriser it costs a good part of the frame.
+// GPU-free: the renderer keeps what it drew the map with and asks here each frame.
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "core/Math.h"
+#include "render/Mesh.h"
+
+namespace engine {
+
+/// One draw of the shadow pass: which mesh (and which of its index runs), where.
+struct ShadowCasterPose {
+  /// Held so that a new mesh at a freed one's address cannot pass for it.
+  std::shared_ptr<const Mesh> mesh;
+  int meshVersion = 0;
+  int subMesh = 0;
+  /// Index runs drawn instead of the whole sub-mesh; empty = all of it.
+  std::vector<SubMesh> ranges;
+  Matrix4 model{1.0f};
+
+  /// Everything but the pose is the same.
+  bool SameShape(const ShadowCasterPose& o) const;
+};
+
+/// True when `now` are the casters the map was drawn with (`drawn`, in the same order), each
+/// with the same mesh, and no corner of any caster's box has moved by more than `limit` world
+/// units along any axis of light space since (`lightView`: world to light space).
+bool ShadowCastersWithin(const std::vector<ShadowCasterPose>& drawn, const std::vector<ShadowCasterPose>& now,
+                         const Matrix4& lightView, float limit);
+
+}  // namespace engine
