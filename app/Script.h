@@ -30,6 +30,8 @@ class Script {
   void AddQuery(std::string name, Query q) { queries_[std::move(name)] = std::move(q); }
   void AddAction(std::string name, Action a) { actions_[std::move(name)] = std::move(a); }
   void SetLocator(Locator l) { locate_ = std::move(l); }
+  /// Where `tap NAME` presses, when it is not the locator's point (a point the tap reaches).
+  void SetTapLocator(Locator l) { tapLocate_ = std::move(l); }
   /// True while a download (or its picture work) is in flight, for `wait network`.
   void SetNetworkBusy(std::function<bool()> busy) { networkBusy_ = std::move(busy); }
   /// True while a screen is being loaded (the loading screen is up), for `wait loaded`.
@@ -52,6 +54,11 @@ class Script {
   /// Runs the commands that need no frame and queues the input of the next frame. False once
   /// the script has ended (no frame is needed for it any more).
   bool BeforeFrame();
+  /// True when the frame BeforeFrame() last let run is one a wait only runs through (`wait`,
+  /// `frames`): the window need not draw it.
+  bool waitingFrame() const { return waitingFrame_; }
+  /// True while a screen is loading or a download is in flight: work that takes real time.
+  bool realTimeWork() const { return (loadingBusy_ && loadingBusy_()) || (networkBusy_ && networkBusy_()); }
   /// Checks that failed (and commands that could not be carried out).
   int failures() const { return failures_; }
 
@@ -60,10 +67,13 @@ class Script {
     int line = 0;
     std::vector<std::string> words;
   };
-  enum class Step { RunFrame, RunFrameAgain, Skip };
+  // A frame a wait only runs through (WaitFrame, WaitFrameAgain) is one nobody needs to see.
+  enum class Step { RunFrame, RunFrameAgain, WaitFrame, WaitFrameAgain, Skip };
   using FrameAction = std::function<Step()>;
 
   void Execute(const Command& c);
+  // Runs frames while `busy` holds, for at most `limitSeconds` of real time.
+  static FrameAction WaitWhile(std::function<bool()> busy, double limitSeconds);
   void Fail(const Command& c, const std::string& message);
   std::optional<std::string> Read(const std::vector<std::string>& query, const Command& c, bool& known);
   bool ParseLine(std::string line, int number, const std::string& sourceName, std::string& error);
@@ -77,6 +87,7 @@ class Script {
   std::map<std::string, Query> queries_;
   std::map<std::string, Action> actions_;
   Locator locate_;
+  Locator tapLocate_;
   std::function<bool()> networkBusy_;
   std::function<bool()> loadingBusy_;
   std::string source_;
@@ -86,6 +97,7 @@ class Script {
   bool quiet_ = false;
   std::string lastFailure_;
   int pushed_ = 0;
+  bool waitingFrame_ = false;
 };
 
 }  // namespace app
