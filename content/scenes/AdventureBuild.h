@@ -48,6 +48,11 @@ inline constexpr float kDinosaurHeight = 3.2f;
 /// crates and fences.
 inline constexpr float kCapsuleHeight = 2.2f;
 inline constexpr float kCapsuleRadius = 0.8f;
+/// The follow camera: how far behind the dinosaur it keeps, its field of view (degrees), and the
+/// nearest it comes when it dodges scenery (what the player's pieces are shaped for).
+inline constexpr float kCameraDistance = 8.0f;
+inline constexpr float kCameraFieldOfView = 60.0f;
+inline constexpr float kNearestCameraDistance = 0.75f * kCameraDistance;
 
 /// The inactive enemy template under "Enemies" (the big biped's model, tinted per clone).
 engine::GameObject* BuildEnemyTemplate(AdventureScene::TerrainObject* terrain);

@@ -20,6 +20,7 @@
 #include "core/Bounds.h"
 #include "core/Engine.h"
 #include "core/Object.h"
+#include "core/Screen.h"
 #include "models/ModelObjects.h"
 #include "models/ModelSpec.h"
 #include "physics/Collider.h"
@@ -243,6 +244,14 @@ void RigDinosaur(int dino, engine::GameObject* root, bool lowDetail) {
 
   std::array<PieceBuild, kPieceCount> builds;
   const engine::Matrix4 toModel = model->transform.worldToLocalMatrix();
+  // The player's dinosaur is merged into pieces, which the renderer draws whole: each primitive
+  // is taken in the shape the renderer itself would draw it in at the size it has on this
+  // screen with the follow camera at its nearest (rounded edges a pixel or two across are cut
+  // corners). The enemies, a dozen seen from afar, are simpler still.
+  const float height = std::max(1.0f, spec.maxPoint.y - spec.minPoint.y);
+  const float scale = kDinosaurHeight / height;
+  const float pixelsPerUnit = static_cast<float>(engine::Screen::height()) /
+                              (2.0f * kNearestCameraDistance * std::tan(glm::radians(kCameraFieldOfView) * 0.5f));
   for (auto& child : model->children()) {
     if (!child->activeSelf() || child->name == spec.stand.name) continue;
     std::string group = "core";
@@ -254,13 +263,16 @@ void RigDinosaur(int dino, engine::GameObject* root, bool lowDetail) {
     const Piece piece = PieceOf(spec, group, partCentre, modelCentre, legSplit, quadruped);
     for (engine::MeshRenderer* r : child->GetComponentsInChildren<engine::MeshRenderer>()) {
       auto mesh = r->mesh();
-      if (mesh && lowDetail) mesh = LowDetail(mesh);
       auto material = r->sharedMaterial();
       if (!mesh || !material) continue;
+      const engine::Matrix4 m = toModel * r->transform().localToWorldMatrix();
+      if (lowDetail)
+        mesh = LowDetail(mesh);
+      else
+        mesh = engine::Mesh::ForPixels(mesh, 2.0f * glm::length(mesh->bounds().Transformed(m).extents) * scale * pixelsPerUnit);
       // Bolts are a few pixels at the adventure's distance: drawn with the joints, one draw less
       // for every piece.
       if (material == models::BoltMaterial()) material = models::JointMaterial();
-      const engine::Matrix4 m = toModel * r->transform().localToWorldMatrix();
       auto& slot = builds[piece].byMaterial[material.get()];
       slot.first = material;
       Append(slot.second, *mesh, m);
@@ -270,8 +282,6 @@ void RigDinosaur(int dino, engine::GameObject* root, bool lowDetail) {
   engine::Destroy(scratch);
 
   // visual: turns the model's forward onto +z and scales it to the adventure's size.
-  const float height = std::max(1.0f, spec.maxPoint.y - spec.minPoint.y);
-  const float scale = kDinosaurHeight / height;
   engine::GameObject* visual = engine::CreateObject("visual", &root->transform);
   visual->transform.localRotation = glm::rotation(glm::normalize(spec.forward), Vector3(0, 0, 1));
   visual->transform.localScale = Vector3(scale);
