@@ -60,6 +60,9 @@ inline constexpr int kEnemyModel = 1;
 /// Enemies cast shadows only within this many units of the camera: one far off is a few pixels
 /// tall and its shadow fewer, and a dozen of them over the field would fill the shadow map.
 inline constexpr float kEnemyShadowReach = 30.0f;
+/// An enemy's piece smaller than this on screen (pixels across its box) is drawn in the
+/// coarsest shapes of its parts: an enemy about a hundred pixels tall or less.
+inline constexpr float kEnemyFarPixels = 80.0f;
 
 /// The breakable scenery (crates, barrels, rock piles, fences) under "Breakables".
 void BuildBreakables();

@@ -243,6 +243,8 @@ void RigDinosaur(int dino, engine::GameObject* root, bool lowDetail) {
   const float legSplit = (legMin + legMax) * 0.5f;
 
   std::array<PieceBuild, kPieceCount> builds;
+  // The enemies' pieces also come in the coarsest shapes, drawn when the enemy is far off.
+  std::array<PieceBuild, kPieceCount> farBuilds;
   const engine::Matrix4 toModel = model->transform.worldToLocalMatrix();
   // The player's dinosaur is merged into pieces, which the renderer draws whole: each primitive
   // is taken in the shape the renderer itself would draw it in at the size it has on this
@@ -276,6 +278,11 @@ void RigDinosaur(int dino, engine::GameObject* root, bool lowDetail) {
       auto& slot = builds[piece].byMaterial[material.get()];
       slot.first = material;
       Append(slot.second, *mesh, m);
+      if (lowDetail) {
+        auto& far = farBuilds[piece].byMaterial[material.get()];
+        far.first = material;
+        Append(far.second, mesh->lods.empty() ? *mesh : *mesh->lods.back().mesh, m);
+      }
       builds[piece].bounds.Encapsulate(mesh->bounds().Transformed(m));
     }
   }
@@ -318,6 +325,12 @@ void RigDinosaur(int dino, engine::GameObject* root, bool lowDetail) {
     }
     std::vector<std::shared_ptr<engine::Material>> materials;
     auto mesh = MergedMesh(b, pivot, materials);
+    if (lowDetail) {
+      // Same materials in the same order (both builds are keyed alike): the renderer may draw
+      // the stand-in for the whole piece.
+      std::vector<std::shared_ptr<engine::Material>> same;
+      mesh->lods.push_back({MergedMesh(farBuilds[static_cast<size_t>(i)], pivot, same), kEnemyFarPixels});
+    }
     engine::GameObject* g = engine::CreateObject(kNames[static_cast<size_t>(i)], &rigObj->transform);
     g->transform.localPosition = pivot;
     g->AddComponent<engine::MeshFilter>(mesh);

@@ -108,7 +108,7 @@ void DrawBatcher::Update() {
     std::shared_ptr<Mesh> mesh = r->mesh();
     // Small on the main camera's screen: a coarser stand-in. Measured in the anchor's frame,
     // so a model turning as a whole keeps its choice.
-    if (cam && !mesh->lods.empty() && mesh->subMeshCount() == 1) {
+    if (cam && mesh->HasStandIns()) {
       const Matrix4 anchorWorld = anchor ? anchor->transform.localToWorldMatrix() : Matrix4(1.0f);
       const float scale = anchor ? std::max({glm::length(Vector3(anchorWorld[0])), glm::length(Vector3(anchorWorld[1])),
                                              glm::length(Vector3(anchorWorld[2]))})
