@@ -3,6 +3,7 @@
 #include "backends/GlResources.h"
 
 #include "core/Log.h"
+#include "render/Mipmap.h"
 
 #include <cstring>
 #include <vector>
@@ -93,29 +94,42 @@ void ResourceCache::Upload(GpuTexture& g, const engine::Texture& t) {
   const int w = t.width, h = t.height;
   const size_t row = static_cast<size_t>(w) * 4;
   const std::vector<uint8_t>& pixels = t.Pixels();
+  bool uploaded = false;
   if (w > 0 && h > 0 && pixels.size() >= row * h) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    // Level 0, bottom row first: one channel for an alpha-only picture (read back as white
+    // with that alpha), else RGBA.
+    const int channels = t.alphaOnly ? 1 : 4;
+    const GLint internal = t.alphaOnly ? GL_R8 : GL_RGBA8;
+    const GLenum format = t.alphaOnly ? GL_RED : GL_RGBA;
+    std::vector<uint8_t> level(static_cast<size_t>(w) * h * channels);
     if (t.alphaOnly) {
-      // One channel read back as white with that alpha.
-      std::vector<uint8_t> alpha(static_cast<size_t>(w) * h);
       for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) alpha[static_cast<size_t>(h - 1 - y) * w + x] = pixels[y * row + x * 4 + 3];
-      glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, w, h, 0, GL_RED, GL_UNSIGNED_BYTE, alpha.data());
+        for (int x = 0; x < w; ++x) level[static_cast<size_t>(h - 1 - y) * w + x] = pixels[y * row + x * 4 + 3];
       const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
       for (int c = 0; c < 4; ++c) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R + c, swizzle[c]);
     } else {
-      std::vector<uint8_t> flipped(row * h);
-      for (int y = 0; y < h; ++y) std::memcpy(&flipped[(h - 1 - y) * row], &pixels[y * row], row);
-      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
+      for (int y = 0; y < h; ++y) std::memcpy(&level[(h - 1 - y) * row], &pixels[y * row], row);
       const GLint swizzle[4] = {GL_RED, GL_GREEN, GL_BLUE, GL_ALPHA};
       for (int c = 0; c < 4; ++c) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R + c, swizzle[c]);
     }
+    glTexImage2D(GL_TEXTURE_2D, 0, internal, w, h, 0, format, GL_UNSIGNED_BYTE, level.data());
+    if (t.filterLinear && cpuMipmaps_) {
+      std::vector<uint8_t> next;
+      int lw = w, lh = h;
+      for (int l = 1; lw > 1 || lh > 1; ++l) {
+        HalvePicture(level, lw, lh, channels, next, lw, lh);
+        level.swap(next);
+        glTexImage2D(GL_TEXTURE_2D, l, internal, lw, lh, 0, format, GL_UNSIGNED_BYTE, level.data());
+      }
+    }
+    uploaded = true;
   } else {
     const uint8_t px[4] = {255, 255, 255, 255};
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, px);
   }
   if (t.filterLinear) {
-    glGenerateMipmap(GL_TEXTURE_2D);
+    if (!uploaded || !cpuMipmaps_) glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, blendMipmaps_ ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   } else {
