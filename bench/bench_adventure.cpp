@@ -4,8 +4,7 @@
 // flying), with the allocations made per frame. Numbers are printed, never checked.
 //   usage: bench_adventure [--frames N] [--enemies N] [--where N]
 //   (600 frames a round and as many enemies as the scene places unless told; --where N prints
-//   the call stacks of the first N allocations of the idle round and of the busiest round's
-//   frames between blasts)
+//   the call stacks of the first N allocations counted in each round)
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -116,7 +115,7 @@ void PrintTraces(const char* round, int wanted) {
 }
 
 void Print(const char* what, const Stats& s, int frames) {
-  std::printf("%-58s median %.3f ms  p99 %.3f ms  allocations/frame %.1f  (%d frames)\n", what, s.median, s.p99,
+  std::printf("%-58s median %.3f ms  p99 %.3f ms  allocations/frame %.2f  (%d frames)\n", what, s.median, s.p99,
               s.allocationsPerFrame, frames);
 }
 
@@ -176,22 +175,26 @@ int main(int argc, char** argv) {
   Stats burst{};
   {
     std::vector<double> all;
+    all.reserve(static_cast<size_t>(frames));
     long long allocations = 0;
     int timed = 0;
     for (int round = 0; round < std::max(1, frames / 90); ++round) {
       terrain.CreateExplosionGolds(engine::Vector3(12, 3, -12));
       engine::Engine::Get().Frame(1.0f / 60.0f);  // the coins are made and pushed
       const long long before = g_allocations.load();
+      g_tracesWanted = where;
       for (int i = 0; i < 90; ++i) {
         auto t0 = Clock::now();
         engine::Engine::Get().Frame(1.0f / 60.0f);
         all.push_back(Ms(t0, Clock::now()));
       }
+      g_tracesWanted = 0;
       allocations += g_allocations.load() - before;
       timed += 90;
       for (auto* g : engine::FindObjectsOfType<AdventureScene::Gold>()) g->gameObject().SetActive(false);  // back to the pool
       engine::Engine::Get().Frame(1.0f / 60.0f);
     }
+    PrintTraces("burst", where);
     std::sort(all.begin(), all.end());
     burst = {all[all.size() / 2], all[std::min(all.size() - 1, all.size() * 99 / 100)],
              static_cast<double>(allocations) / timed};
@@ -209,6 +212,7 @@ int main(int argc, char** argv) {
   for (auto* b : engine::FindObjectsOfType<AdventureScene::BreakableObject>())
     if (!b->isExplosioned()) standing.push_back(b);
   std::vector<double> busy;
+  busy.reserve(static_cast<size_t>(busyFrames));  // the bench's own list grows outside the count
   long long steadyAllocations = 0, blastAllocations = 0;
   int steadyFrames = 0, blasts = 0, near = 0, fighting = 0;
   for (int f = 0; f < busyFrames; ++f) {

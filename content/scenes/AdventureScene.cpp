@@ -215,6 +215,8 @@ engine::GameObject* BuildInfo(engine::Transform* root, MainAdventure* main, engi
   (*goldTarget)->GetComponent<engine::Image>()->color = engine::Color(1, 1, 1, 0);
   Picture(p, "timeBadge", "Adventure/timeBadge", {1.0f, 1.0f}, {-180, -240}, {290, 115});
   engine::Text* time = Label(p, "timeText", "00:00", 56, kit::kWhite, {1.0f, 1.0f}, {-180, -238}, {250, 95});
+  // The gold and the time change all through play: their digits are made ready with the panel.
+  gold->prepareGlyphs = time->prepareGlyphs = "0123456789:";
   info->m_textGoldCount = gold;
   info->m_textTime = time;
 

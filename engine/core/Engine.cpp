@@ -53,6 +53,9 @@ bool Engine::Exists() { return g_engine != nullptr; }
 
 Engine::Engine(const EngineConfig& config) : config_(config) {
   g_engine = this;
+  // Room for a busy frame's destroys from the start (the lists are swapped, so both need it).
+  for (auto* list : {&pendingDestroyObjects_, &flushObjects_}) list->reserve(kDestroyRoom);
+  for (auto* list : {&pendingDestroyComponents_, &flushComponents_}) list->reserve(kDestroyRoom);
   persistent_ = std::make_unique<Scene>("DontDestroyOnLoad", "DontDestroyOnLoad", nextSceneHandle_++);
   persistent_->loaded_ = true;
   templates_ = std::make_unique<Scene>("Templates", "Templates", nextSceneHandle_++);

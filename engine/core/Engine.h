@@ -156,6 +156,7 @@ class Engine {
   };
   DestroyScratch destroyScratch_;
   bool destroying_ = false;  // destroyScratch_ is in use
+  static constexpr size_t kDestroyRoom = 64;
   std::vector<Ref<GameObject>> flushObjects_;
   std::vector<Ref<Component>> flushComponents_;
   int nextHookId_ = 1;

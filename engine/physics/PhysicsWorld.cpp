@@ -154,7 +154,11 @@ constexpr size_t kIgnoredPairsRoom = 2048;
 // back the same way and keeps the list's room.
 class SteppingWorld final : public btDiscreteDynamicsWorld {
  public:
-  using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+  SteppingWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase, btConstraintSolver* solver,
+                btCollisionConfiguration* config)
+      : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, config) {
+    m_predictiveManifolds.reserve(kContactPoolSize / 2);
+  }
 
  protected:
   void createPredictiveContacts(btScalar timeStep) override {

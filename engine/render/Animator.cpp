@@ -1,6 +1,7 @@
 // Animator playback: time, events, procedural poses and transitions.
 #include "render/Animator.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/Log.h"
@@ -170,20 +171,25 @@ void Animator::FireEvents(double from, double to, bool includeFrom) {
       a.receiverScratch_ = std::move(receivers);
     }
   } scratch(*this);
+  // The copies go into the first slots of the room, which never shrinks: a state with fewer
+  // events than the last leaves the other slots (and their names' memory) for the next.
   std::vector<AnimationEvent>& events = scratch.events;
-  events.assign(states_[state].events.begin(), states_[state].events.end());
+  const std::vector<AnimationEvent>& source = states_[state].events;
+  const size_t count = source.size();
+  if (events.size() < count) events.resize(count);
+  for (size_t i = 0; i < count; ++i) events[i] = source[i];
   // Every (cycle, event) whose time falls in the window, in time order (ties in list order).
   std::vector<std::pair<double, size_t>>& due = scratch.due;
   due.clear();
   for (double cycle = firstCycle; cycle <= lastCycle; cycle += 1.0)
-    for (size_t i = 0; i < events.size(); ++i) {
+    for (size_t i = 0; i < count; ++i) {
       double t = cycle + events[i].normalizedTime;
       bool after = includeFrom ? t >= from : t > from;
-      if (after && t <= to) due.emplace_back(t, i + static_cast<size_t>(cycle - firstCycle) * events.size());
+      if (after && t <= to) due.emplace_back(t, i + static_cast<size_t>(cycle - firstCycle) * count);
     }
   std::sort(due.begin(), due.end());
   for (auto& [t, order] : due) {
-    const AnimationEvent& e = events[order % events.size()];
+    const AnimationEvent& e = events[order % count];
     bool received = false;
     scratch.receivers.assign(gameObject().components().begin(), gameObject().components().end());
     for (auto& c : scratch.receivers) {
@@ -238,9 +244,25 @@ bool Animator::CheckTransitions() {
   return false;
 }
 
+void Animator::ReadyEventRoom() {
+  // Room for the events of any state, made now rather than at the first event in play.
+  size_t most = 0, longest = 0;
+  for (const AnimatorState& st : states_) {
+    most = std::max(most, st.events.size());
+    for (const AnimationEvent& e : st.events) longest = std::max(longest, e.functionName.size());
+  }
+  if (eventScratch_.size() < most) eventScratch_.resize(most);
+  for (AnimationEvent& e : eventScratch_) e.functionName.reserve(longest);
+  dueScratch_.reserve(2 * most + 2);  // a window spans at most two cycles in play
+  receiverScratch_.reserve(gameObject().components().size() + 4);
+}
+
 void Animator::Advance(float seconds) {
   if (states_.empty()) return;
-  if (current_ < 0) Enter(defaultState_ < static_cast<int>(states_.size()) ? defaultState_ : 0, 0);
+  if (current_ < 0) {
+    ReadyEventRoom();
+    Enter(defaultState_ < static_cast<int>(states_.size()) ? defaultState_ : 0, 0);
+  }
   const AnimatorState& s = states_[current_];
   double from = normalizedTime_;
   double to = from + static_cast<double>(seconds) * speed * s.speed / s.length;

@@ -130,6 +130,7 @@ class Animator : public Component {
  private:
   void Enter(int index, float normalizedTime);
   void FireEvents(double from, double to, bool includeFrom);
+  void ReadyEventRoom();
   void ApplyPose();
   bool CheckTransitions();
   bool ConditionsHold(const AnimatorTransition& t) const;

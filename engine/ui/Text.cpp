@@ -85,6 +85,22 @@ void Text::Layout(float scale, const Rect& rect, bool wrap) {
     if (same) return;
 
     int px = key.pixelSize;
+    if (!prepareGlyphs.empty() &&
+        !(prepared_.characters == prepareGlyphs && prepared_.pixelSize == px && prepared_.rimPixels == key.rimPixels &&
+          prepared_.bold == bold && prepared_.generation == key.generation)) {
+      for (size_t pos = 0; pos < prepareGlyphs.size();) {
+        const char32_t c = ui::DecodeUtf8(prepareGlyphs, pos);
+        font.GetGlyph(c, px, bold);
+        if (key.rimPixels > 0) font.GetGlyph(c, px, bold, key.rimPixels);
+      }
+      prepared_.characters = prepareGlyphs;
+      prepared_.pixelSize = px;
+      prepared_.rimPixels = key.rimPixels;
+      prepared_.bold = bold;
+      prepared_.generation = font.generation();
+      // Rendering them may have emptied a full atlas: the layout below starts from the new one.
+      key.generation = font.generation();
+    }
     float maxWidth = rect.width * scale;
     float maxHeight = rect.height * scale;
 

@@ -42,6 +42,10 @@ class Text : public Graphic {
   Color outlineColor{0.18f, 0.11f, 0.06f, 1.0f};
   /// Rim thickness in canvas units.
   float outlineWidth = 3.0f;
+  /// UTF-8 characters the text may come to show (a countdown's or a counter's digits): their
+  /// glyphs are rendered with the text's first layout at each size, so that a value changing
+  /// in play renders no glyph of its own then.
+  std::string prepareGlyphs;
 
   /// Lines, glyphs (letters drawn, outline rims not counted) and size of the text block in
   /// canvas units, from the last layout (the last frame it was drawn, or preferredWidth).
@@ -79,6 +83,13 @@ class Text : public Graphic {
   void Layout(float canvasScale, const Rect& rect, bool wrap);
 
   LayoutKey key_;
+  struct PreparedKey {
+    std::string characters;
+    int pixelSize = -1, rimPixels = 0, generation = -1;
+    bool bold = false;
+    bool operator==(const PreparedKey&) const = default;
+  };
+  PreparedKey prepared_;
   std::vector<Quad> quads_;
   std::vector<char32_t> codepoints_;  // scratch, kept for its memory
   std::vector<float> advances_;       // scratch

@@ -14,6 +14,7 @@
 #include "AdventureScene/SceneObjectUtil.h"
 #include "AdventureScene/TerrainObject.h"
 #include "core/Random.h"
+#include "core/Time.h"
 #include "physics/Collider.h"
 #include "physics/Collision.h"
 #include "render/Material.h"
@@ -194,14 +195,40 @@ bool EnemyDinosaur::HasPlayerInFront(float frontViewDistance, float, Vector3& pl
   return angle <= FrontViewAngle;
 }
 
+int EnemyDinosaur::SweepAhead(Vector3 centre, Vector3 half, Vector3 direction, engine::Quaternion orientation) {
+  SweepMemo& m = m_sweepMemo;
+  if (m.count >= 0 && m.clock == engine::ChangeClock::Now() && m.frame == engine::Time::frameCount() && m.centre == centre &&
+      m.half == half && m.direction == direction && m.orientation == orientation)
+    return m.count;
+  m.count = engine::Physics::BoxCastNonAlloc(centre, half, direction, m_sweepHits, orientation, FrontCheckObstacleDistance,
+                                             engine::Physics::AllLayers, engine::QueryTriggerInteraction::Collide);
+  m.centre = centre;
+  m.half = half;
+  m.direction = direction;
+  m.orientation = orientation;
+  m.clock = engine::ChangeClock::Now();
+  m.frame = engine::Time::frameCount();
+  return m.count;
+}
+
 bool EnemyDinosaur::HasObstacleInFront(Vector3 direction, engine::Quaternion orientation, int obsctacleType) {
   if (!m_capsuleCollider) return false;
   const engine::Bounds b = m_capsuleCollider->bounds();
   const Vector3 centre(b.center.x, b.max().y, b.center.z);
   const Vector3 half(b.extents.x);
-  const auto triggers = obsctacleType == kTerrain ? engine::QueryTriggerInteraction::Ignore : engine::QueryTriggerInteraction::Collide;
-  const int n = engine::Physics::BoxCastNonAlloc(centre, half, direction, m_tempRaycastHits, orientation,
-                                                 FrontCheckObstacleDistance, engine::Physics::AllLayers, triggers);
+  // The ten nearest hits, trigger colliders left out for the terrain: read from the one sweep
+  // made with them in (a terrain question whose ten are not all within that sweep's room, a
+  // crowd of triggers ahead, sweeps on its own).
+  const int swept = SweepAhead(centre, half, direction, orientation);
+  int n = 0;
+  for (int i = 0; i < swept && n < static_cast<int>(m_tempRaycastHits.size()); ++i) {
+    const engine::RaycastHit& hit = m_sweepHits[static_cast<size_t>(i)];
+    if (obsctacleType == kTerrain && hit.collider && hit.collider->isTrigger) continue;
+    m_tempRaycastHits[static_cast<size_t>(n++)] = hit;
+  }
+  if (obsctacleType == kTerrain && n < static_cast<int>(m_tempRaycastHits.size()) && swept == static_cast<int>(kSweepRoom))
+    n = engine::Physics::BoxCastNonAlloc(centre, half, direction, m_tempRaycastHits, orientation, FrontCheckObstacleDistance,
+                                         engine::Physics::AllLayers, engine::QueryTriggerInteraction::Ignore);
   for (int i = 0; i < n; ++i) {
     engine::Collider* c = m_tempRaycastHits[static_cast<size_t>(i)].collider;
     if (!c || c == m_capsuleCollider.get()) continue;

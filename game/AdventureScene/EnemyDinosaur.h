@@ -79,9 +79,24 @@ class EnemyDinosaur : public engine::Component {
   void PassThroughDinosaurs(const engine::Collision& collision);
   engine::Vector3 PlayerPosition() const;
 
+  /// One sweep answers both kinds of obstacle along the same way: it is made with the trigger
+  /// colliders in, room for this many hits, and each kind reads its own ten nearest.
+  static constexpr size_t kSweepRoom = 32;
+  /// The sweep along a way, made with triggers in (a repeated question along the same way,
+  /// with nothing moved since, reads it again instead of sweeping anew).
+  int SweepAhead(engine::Vector3 centre, engine::Vector3 half, engine::Vector3 direction, engine::Quaternion orientation);
+
   engine::Vector3 m_targetPoint{0.0f};
   engine::Ref<DinosaurBehaviour> m_dinosaurBehaviour;
   std::array<engine::RaycastHit, 10> m_tempRaycastHits;
+  struct SweepMemo {
+    engine::Vector3 centre{0.0f}, half{0.0f}, direction{0.0f};
+    engine::Quaternion orientation{1, 0, 0, 0};
+    uint64_t clock = 0;  // the change clock when it was made: nothing has moved while it holds
+    long long frame = -1;
+    int count = -1;  // -1: none made
+  } m_sweepMemo;
+  std::array<engine::RaycastHit, kSweepRoom> m_sweepHits;
   engine::Ref<engine::CapsuleCollider> m_capsuleCollider;
   std::function<void()> m_onIdleEndCallback;
   bool m_isIdleing = false;

@@ -319,6 +319,35 @@ TEST_F(TextTest, SteadyTextReusesTheAtlasAndAllocatesNothing) {
   EXPECT_EQ(TheFont().glyphCount(), glyphs + 1);
 }
 
+// A countdown told its digits ahead renders them with its first layout, plain and rimmed:
+// counting down later renders nothing and takes no heap memory.
+TEST_F(TextTest, PreparedCharactersAreRenderedWithTheFirstLayout) {
+  Text* t = MakeText("--:--", Vector2(300, 300), Vector2(300, 100));
+  t->fontSize = 37;  // a size no other text here uses
+  t->outline = true;
+  t->prepareGlyphs = "0123456789:";
+  Frame();
+  const Texture& atlas = *TheFont().atlas();
+  const int version = atlas.version, glyphs = TheFont().glyphCount();
+  ui::UiSystem& system = ui::UiSystem::Get();
+  for (const char* value : {"00:58", "17:34", "9", "60:00"}) {
+    t->text = value;
+    g_allocations = 0;
+    g_countAllocations = true;
+    system.Layout();
+    system.BuildDrawList();
+    g_countAllocations = false;
+    EXPECT_EQ(g_allocations.load(), 0) << value;
+    EXPECT_EQ(TheFont().glyphCount(), glyphs) << value;
+    EXPECT_EQ(t->glyphCount(), static_cast<int>(std::string(value).size())) << value;
+  }
+  EXPECT_EQ(atlas.version, version);
+  // A character it was not told about is still rendered when it comes.
+  t->text = "+1";
+  Frame();
+  EXPECT_EQ(TheFont().glyphCount(), glyphs + 2);  // the letter and its rim
+}
+
 TEST_F(TextTest, FullAtlasGrowsAndKeepsItsGlyphs) {
   ui::Font& font = TheFont();
   const ui::Glyph first = font.GetGlyph(U'恐', 64, false);
