@@ -104,6 +104,12 @@ int RunInWindow(const Options& o, Script* script, std::string& error) {
   }
   if (o.seconds >= 0) w.maxSeconds = o.seconds;
   if (script) w.fixedDelta = kFixedFrameDelta;
+  // A script's waits are stepped without being drawn: only the pictures it takes are looked at.
+  // The autoplayer in the window is a demo (and measures frame times): it draws everything.
+  if (script && !o.autoplay && !o.drawEveryFrame && o.profile.empty()) {
+    w.unseenFrame = [script] { return script->waitingFrame(); };
+    w.realTimeWork = [script] { return script->realTimeWork(); };
+  }
   return engine::RunWindow(w, [script] { return script ? script->BeforeFrame() : true; }, &error);
 }
 

@@ -100,6 +100,8 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
       o.fullscreen = true;
     } else if (flag == "--plain-render") {
       o.plainRender = true;
+    } else if (flag == "--draw-every-frame") {
+      o.drawEveryFrame = true;
     } else if (flag == "--show-log") {
       o.showLog = true;
     } else if (flag == "--frames") {
@@ -190,6 +192,8 @@ const char* UsageText() {
          "  --show-log             draw the latest log lines in red over the game\n"
          "  --screenshot FILE      save the last frame as PNG\n"
          "  --plain-render         window: draw without merging, stand-ins or cached sky (to compare)\n"
+         "  --draw-every-frame     window with --script: also draw the frames a wait runs through\n"
+         "                         (skipped by default; the pictures a script takes are the same)\n"
          "  --profile FILE         window: each frame's times per drawing step (waiting for the\n"
          "                         GPU after each) and draw counts as CSV; summary in the log\n"
          "  --safe-area X,Y,W,H    simulate a notch: the safe area in pixels\n"

@@ -24,6 +24,7 @@ struct Options {
   std::string screenshot; ///< save the last frame as PNG here
   std::string profile;    ///< window runner: per-frame times and draw counts as CSV here
   bool plainRender = false;  ///< window runner: draw without the renderer's shortcuts (to compare)
+  bool drawEveryFrame = false;  ///< window runner with a script: draw the frames a wait runs through too
   bool fullscreen = false;
   bool showLog = false;   ///< draw the latest log lines in red over the game
   bool hasSafeArea = false;

@@ -189,7 +189,8 @@ bool Script::BeforeFrame() {
       frames_.pop_front();
       Step s = action();
       if (s == Step::Skip) continue;
-      if (s == Step::RunFrameAgain) frames_.push_front(action);
+      if (s == Step::RunFrameAgain || s == Step::WaitFrameAgain) frames_.push_front(action);
+      waitingFrame_ = s == Step::WaitFrame || s == Step::WaitFrameAgain;
       return true;
     }
     if (next_ >= commands_.size()) {
@@ -201,6 +202,22 @@ bool Script::BeforeFrame() {
     }
     Execute(commands_[next_++]);
   }
+}
+
+Script::FrameAction Script::WaitWhile(std::function<bool()> busy, double limitSeconds) {
+  // Frames a millisecond apart until the work is done, for at most limitSeconds of real time
+  // counted from the first of them.
+  bool started = false;
+  std::chrono::steady_clock::time_point deadline;
+  return [busy = std::move(busy), limitSeconds, started, deadline]() mutable {
+    if (!started) {
+      started = true;
+      deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(static_cast<long>(limitSeconds * 1000));
+    }
+    if (!busy() || std::chrono::steady_clock::now() > deadline) return Step::Skip;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return Step::WaitFrameAgain;
+  };
 }
 
 void Script::Fail(const Command& c, const std::string& message) {
@@ -272,40 +289,14 @@ void Script::Execute(const Command& c) {
     // One queued step that counts down: the same memory for 1 frame or for a million.
     frames_.push_back([left]() mutable {
       if (left <= 0) return Step::Skip;
-      return --left > 0 ? Step::RunFrameAgain : Step::RunFrame;
+      return --left > 0 ? Step::WaitFrameAgain : Step::WaitFrame;
     });
   } else if (cmd == "wait" && w.size() == 2 && w[1] == "loaded") {
-    // A screen loads in real time on a slow machine (the pictures are read on a worker): run
-    // frames until it is up, for at most kLoadingWaitSeconds.
-    if (!loadingBusy_) return;
-    auto busy = loadingBusy_;
-    bool started = false;
-    std::chrono::steady_clock::time_point deadline;
-    frames_.push_back([busy, started, deadline]() mutable {
-      if (!started) {
-        started = true;
-        deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(static_cast<long>(kLoadingWaitSeconds * 1000));
-      }
-      if (!busy() || std::chrono::steady_clock::now() > deadline) return Step::Skip;
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-      return Step::RunFrameAgain;
-    });
+    // A screen loads in real time on a slow machine (the pictures are read on a worker).
+    if (loadingBusy_) frames_.push_back(WaitWhile(loadingBusy_, kLoadingWaitSeconds));
   } else if (cmd == "wait" && w.size() == 2 && w[1] == "network") {
-    // Downloads run in real time while headless frames take no time at all: run frames (each
-    // a millisecond apart) until nothing is in flight, for at most kNetworkWaitSeconds.
-    if (!networkBusy_) return;
-    auto busy = networkBusy_;
-    bool started = false;
-    std::chrono::steady_clock::time_point deadline;
-    frames_.push_back([busy, started, deadline]() mutable {
-      if (!started) {
-        started = true;
-        deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(static_cast<long>(kNetworkWaitSeconds * 1000));
-      }
-      if (!busy() || std::chrono::steady_clock::now() > deadline) return Step::Skip;
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-      return Step::RunFrameAgain;
-    });
+    // Downloads run in real time while headless frames take no time at all.
+    if (networkBusy_) frames_.push_back(WaitWhile(networkBusy_, kNetworkWaitSeconds));
   } else if (cmd == "wait") {
     double s = 0;
     if (w.size() != 2 || !ToNumber(w[1], s) || s < 0) return Fail(c, "wait takes seconds");
@@ -316,7 +307,7 @@ void Script::Execute(const Command& c) {
         started = true;
         target = engine::Time::timeAsDouble() + s;
       }
-      return engine::Time::timeAsDouble() + 1e-6 < target ? Step::RunFrameAgain : Step::Skip;
+      return engine::Time::timeAsDouble() + 1e-6 < target ? Step::WaitFrameAgain : Step::Skip;
     });
   } else if (cmd == "clock") {
     if (w.size() != 2) return Fail(c, "clock takes YYYY-MM-DDTHH:MM:SS or +S");

@@ -52,6 +52,11 @@ class Script {
   /// Runs the commands that need no frame and queues the input of the next frame. False once
   /// the script has ended (no frame is needed for it any more).
   bool BeforeFrame();
+  /// True when the frame BeforeFrame() last let run is one a wait only runs through (`wait`,
+  /// `frames`): the window need not draw it.
+  bool waitingFrame() const { return waitingFrame_; }
+  /// True while a screen is loading or a download is in flight: work that takes real time.
+  bool realTimeWork() const { return (loadingBusy_ && loadingBusy_()) || (networkBusy_ && networkBusy_()); }
   /// Checks that failed (and commands that could not be carried out).
   int failures() const { return failures_; }
 
@@ -60,10 +65,13 @@ class Script {
     int line = 0;
     std::vector<std::string> words;
   };
-  enum class Step { RunFrame, RunFrameAgain, Skip };
+  // A frame a wait only runs through (WaitFrame, WaitFrameAgain) is one nobody needs to see.
+  enum class Step { RunFrame, RunFrameAgain, WaitFrame, WaitFrameAgain, Skip };
   using FrameAction = std::function<Step()>;
 
   void Execute(const Command& c);
+  // Runs frames while `busy` holds, for at most `limitSeconds` of real time.
+  static FrameAction WaitWhile(std::function<bool()> busy, double limitSeconds);
   void Fail(const Command& c, const std::string& message);
   std::optional<std::string> Read(const std::vector<std::string>& query, const Command& c, bool& known);
   bool ParseLine(std::string line, int number, const std::string& sourceName, std::string& error);
@@ -86,6 +94,7 @@ class Script {
   bool quiet_ = false;
   std::string lastFailure_;
   int pushed_ = 0;
+  bool waitingFrame_ = false;
 };
 
 }  // namespace app

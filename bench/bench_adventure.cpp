@@ -18,6 +18,7 @@
 
 #include "AdventureScene/AllComponents.h"
 #include "AdventureScene/TestLoad.h"
+#include "BenchBoot.h"
 #include "Boot.h"
 #include "core/Engine.h"
 #include "core/Log.h"
@@ -129,13 +130,12 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--enemies") == 0) enemies = std::max(0, std::atoi(argv[i + 1]));
   }
   engine::Log::SetQuiet(true);
-  char tmpl[] = "/tmp/dinoworks-bench-XXXXXX";
-  app::BootConfig cfg;
-  cfg.options.headless = true;
-  cfg.options.dataDir = mkdtemp(tmpl);
-  cfg.options.assets = DINO_BENCH_ASSET_DIR;
-  cfg.options.lang = "cn";
-  app::StartEngine(cfg);
+  const std::string dataDir = bench::MakeDataDir();
+  if (dataDir.empty()) {
+    std::fprintf(stderr, "bench_adventure: no temporary folder could be made\n");
+    return 1;
+  }
+  app::StartEngine(bench::HeadlessConfig(dataDir));
   app::BootGame();
   engine::Engine::Get().RunFrames(180);
 

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchBoot.h"
 #include "core/Log.h"
 #include "platform/SqliteSettingsStore.h"
 
@@ -23,10 +24,12 @@ namespace {
 // Roughly the number of keys a player's save holds after a few days of play.
 constexpr int kPrefillKeys = 600;
 
-std::string TempFolder() {
-  char pattern[] = "/tmp/dino-bench-settings-XXXXXX";
-  const char* made = ::mkdtemp(pattern);
-  return made ? made : "/tmp";
+// A fresh folder for one benchmark's database; "" (and the benchmark skipped) when none could be
+// made, so nothing is ever written to or removed from a folder that is not ours.
+std::string TempFolder(benchmark::State& state) {
+  std::string dir = bench::MakeDataDir();
+  if (dir.empty()) state.SkipWithError("no temporary folder could be made");
+  return dir;
 }
 
 void RemoveFolder(const std::string& dir) {
@@ -35,7 +38,8 @@ void RemoveFolder(const std::string& dir) {
 }
 
 void StoreSetIntFlush(benchmark::State& state, engine::SqliteSync sync) {
-  const std::string dir = TempFolder();
+  const std::string dir = TempFolder(state);
+  if (dir.empty()) return;
   {
     engine::SqliteSettingsStore store(dir + "/settings.db", {.synchronous = sync});
     for (int i = 0; i < kPrefillKeys; ++i) store.SetString("dioArrStringList" + std::to_string(i), "恐龙红色");
@@ -87,7 +91,8 @@ void UpsertInt(sqlite3_stmt* upsert, const char* key, int value) {
 // The same file settings the store uses, one prepared upsert in autocommit mode: the cost of
 // the commit itself, with nothing of ours around it.
 void BareSqliteCommit(benchmark::State& state, engine::SqliteSync sync) {
-  const std::string dir = TempFolder();
+  const std::string dir = TempFolder(state);
+  if (dir.empty()) return;
   sqlite3_stmt* upsert = nullptr;
   sqlite3* db = OpenBare(dir + "/bare.db", sync, &upsert);
   int gold = 0;
@@ -100,7 +105,8 @@ void BareSqliteCommit(benchmark::State& state, engine::SqliteSync sync) {
 // The three rows a purchase changes (the gold, one owned flag, one mounted flag) written bare
 // in one transaction: what the purchase costs SQLite itself.
 void BareSqlitePurchase(benchmark::State& state, engine::SqliteSync sync) {
-  const std::string dir = TempFolder();
+  const std::string dir = TempFolder(state);
+  if (dir.empty()) return;
   sqlite3_stmt* upsert = nullptr;
   sqlite3* db = OpenBare(dir + "/bare.db", sync, &upsert);
   sqlite3_stmt *begin = nullptr, *commit = nullptr;
@@ -123,7 +129,8 @@ void BareSqlitePurchase(benchmark::State& state, engine::SqliteSync sync) {
 }
 
 void StoreListAndSetInt(benchmark::State& state, engine::SqliteSync sync) {
-  const std::string dir = TempFolder();
+  const std::string dir = TempFolder(state);
+  if (dir.empty()) return;
   {
     engine::SqliteSettingsStore store(dir + "/settings.db", {.synchronous = sync});
     int gold = 0;
@@ -141,7 +148,8 @@ void StoreListAndSetInt(benchmark::State& state, engine::SqliteSync sync) {
 // (25 entries and its count) and the whole mounted-weapons list (13 and its count), made
 // durable in one commit, the way the step's end commits one tap.
 void StorePurchase(benchmark::State& state, engine::SqliteSync sync) {
-  const std::string dir = TempFolder();
+  const std::string dir = TempFolder(state);
+  if (dir.empty()) return;
   {
     engine::SqliteSettingsStore store(dir + "/settings.db", {.synchronous = sync});
     for (int i = 0; i < kPrefillKeys; ++i) store.SetString("dioArrStringList" + std::to_string(i), "恐龙红色");

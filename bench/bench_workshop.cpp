@@ -120,6 +120,10 @@ int main(int argc, char** argv) {
       }
     });
     std::printf("%-54s median %.3f ms  p99 %.3f ms\n", (scene + " frame, dragging a part").c_str(), drag.median, drag.p99);
+    // The timing may stop in the middle of a drag: let go, or the button is still held in the
+    // next workshop and its first press there is no press at all.
+    engine::Input::QueueMouseButton(0, false);
+    engine::Engine::Get().RunFrames(1);
     Globe::ChangeScene(scene, "ChoiceDio");
     engine::Engine::Get().RunFrames(240);
   }

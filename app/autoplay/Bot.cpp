@@ -164,6 +164,19 @@ void Bot::Shoot(const std::string& name) {
   Do("shot " + tourFolder_ + "/" + name + "_" + tourLang_ + ".png");
 }
 
+bool Bot::MiniGamePanels() {
+  if (Shown("litGameBan")) {
+    ChooseMiniGame(*this);
+    return true;
+  }
+  if (Shown("noStarBan")) {
+    Shoot("no_stars");
+    Tap("noStarClose", 0.5);
+    return true;
+  }
+  return false;
+}
+
 std::string Bot::lastFailure() const { return script_.lastFailure(); }
 
 bool Bot::DinoComplete(int dino) const { return PartCounter(dino) > PartsOf(dino); }

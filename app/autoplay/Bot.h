@@ -73,6 +73,9 @@ class Bot {
   void Milestone(const std::string& text);
   /// A screen or panel the tour photographs once (window runner with a tour folder only).
   void Shoot(const std::string& name);
+  /// The mini-game chooser or the not-enough-stars panel (the hub's and the workshops' alike)
+  /// is open: picks the game or closes the panel; false when neither is.
+  bool MiniGamePanels();
   /// A goal that cannot be played because its screen is not in the game yet.
   void Skip(const std::string& goal, const std::string& why);
   /// Something wrong the bot met and worked around (printed once, and in the summary).

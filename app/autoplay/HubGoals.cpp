@@ -83,14 +83,7 @@ bool HubStep(Bot& bot) {
     bot.Tap("playBtn", 1);
     return true;
   }
-  if (Shown("litGameBan")) {
-    ChooseMiniGame(bot);
-    return true;
-  }
-  if (Shown("noStarBan")) {
-    bot.Tap("noStarClose", 0.5);
-    return true;
-  }
+  if (bot.MiniGamePanels()) return true;
   if (Shown("menu")) {
     bot.Shoot("hub_menu");
     if (bot.note("hubMenuForGames") == 1) {

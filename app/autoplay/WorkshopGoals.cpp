@@ -222,15 +222,7 @@ bool WorkshopStep(Bot& bot, int dino) {
     bot.Tap("playBtn", 1);
     return true;
   }
-  if (Shown("litGameBan")) {
-    ChooseMiniGame(bot);
-    return true;
-  }
-  if (Shown("noStarBan")) {
-    bot.Shoot("no_stars");
-    bot.Tap("noStarClose", 0.5);
-    return true;
-  }
+  if (bot.MiniGamePanels()) return true;
   if (Shown("restart")) {
     bot.Tap("noBtn", 0.5);
     return true;

@@ -270,6 +270,8 @@ std::vector<AccessorySpec> Accessories() {
       Tint(Ball({0.24f, 0.22f, -0.7f}, {0.32f, 0.32f, 0.1f}), lens),
       Tint(Ball({-0.24f, 0.22f, -0.7f}, {0.32f, 0.32f, 0.1f}), lens),
   }});
+  // Its picture shows the lenses from the front, the strap a band behind them.
+  a.back().pictureYawDeg = -70.0f;
   a.push_back({2, "banner flag", {0.0f, 4.4f, 0.75f}, {0, 0, 0}, {
       Tint(Cyl({0, 1.2f, 0}, {0.1f, 2.4f, 0.1f}), Rgb(0x8A4A1E)),
       Tint(Block({0.55f, 2.0f, 0}, {1.0f, 0.62f, 0.06f}), blue),
@@ -290,9 +292,14 @@ std::vector<AccessorySpec> Accessories() {
   }});
   a.push_back({5, "medal necklace", {0, 4.2f, -0.8f}, {-8, 0, 0}, {
       Tint(Cyl({0, 0.15f, 0.3f}, {1.3f, 0.1f, 1.1f}, {20, 0, 0}), ribbon),
+      // The ribbon's two ends, down to the medal.
+      Tint(Block({-0.17f, -0.06f, -0.06f}, {0.14f, 0.5f, 0.04f}, {0, 0, -28}), ribbon),
+      Tint(Block({0.17f, -0.06f, -0.06f}, {0.14f, 0.5f, 0.04f}, {0, 0, 28}), ribbon),
       Tint(Cyl({0, -0.35f, -0.05f}, {0.5f, 0.1f, 0.5f}, {90, 0, 0}), gold),
       Tint(Ball({0, -0.35f, -0.1f}, {0.24f, 0.24f, 0.06f}), Rgb(0xFFF1A8)),
   }});
+  // Its picture looks down a little into the ribbon's loop, the medal hanging in front of it.
+  a.back().picturePitchDeg = 24.0f;
   return a;
 }
 

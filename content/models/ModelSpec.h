@@ -92,6 +92,11 @@ struct AccessorySpec {
   glm::vec3 position{0.0f};  ///< relative to the model root
   glm::vec3 eulerDeg{0.0f};
   std::vector<Primitive> prims;
+  /// Its shop and reward picture: turned this much more about the upright axis and looked down
+  /// on this steeply (degrees; 0 = the workshop's view), where its pose on the model would show
+  /// it edge-on or from behind.
+  float pictureYawDeg = 0.0f;
+  float picturePitchDeg = 0.0f;
 };
 
 /// A stage variant: a backdrop and floor dressing behind and around the stand. Exactly one

@@ -42,6 +42,7 @@
 #include "state/PackUpLan.h"
 #include "ui/Button.h"
 #include "ui/Canvas.h"
+#include "ui/CanvasScaler.h"
 #include "ui/Image.h"
 #include "ui/RectTransform.h"
 #include "ui/Text.h"
@@ -410,12 +411,17 @@ void BuildHud(engine::Scene& scene, int dino) {
   auto* counter = holder->GetComponent<sumCount>();
   engine::Transform* root = &SafeCanvas("WorkshopCanvas", kHudOrder)->transform;
 
-  kit::MakeImage(root, "goldBadge", "UI/goldBadge", {0.0f, 1.0f}, {370, -100}, {370, 115});
-  Label(root, "GoldCout", "0", 58, kit::kWhite, {0.0f, 1.0f}, {417, -98}, {230, 95}, true);
-  kit::MakeImage(root, "starBadge", "UI/starBadge", {0.0f, 1.0f}, {760, -100}, {370, 115});
-  Label(root, "xingCout", "0", 58, kit::kWhite, {0.0f, 1.0f}, {807, -98}, {230, 95}, true);
-  Bound(root, "backHome", "UI/btnBack", {0.0f, 1.0f}, {95, -100}, {150, 150}, screen, &TurnScene::backHome);
-  Bound(root, "menuBtn", "UI/btnMenu", {1.0f, 1.0f}, {-90, -100}, {150, 150}, screen, &TurnScene::openMenu);
+  // The top bar fills the design width edge to edge: scaled to the screen's width, so on a phone
+  // taller than the design the star counter does not slide under the menu button.
+  engine::GameObject* topSafe = SafeCanvas("WorkshopTopBar", kHudOrder);
+  topSafe->transform.parent()->gameObject().GetComponent<engine::CanvasScaler>()->matchWidthOrHeight = 0.0f;
+  engine::Transform* top = &topSafe->transform;
+  kit::MakeImage(top, "goldBadge", "UI/goldBadge", {0.0f, 1.0f}, {370, -100}, {370, 115});
+  Label(top, "GoldCout", "0", 58, kit::kWhite, {0.0f, 1.0f}, {417, -98}, {230, 95}, true);
+  kit::MakeImage(top, "starBadge", "UI/starBadge", {0.0f, 1.0f}, {760, -100}, {370, 115});
+  Label(top, "xingCout", "0", 58, kit::kWhite, {0.0f, 1.0f}, {807, -98}, {230, 95}, true);
+  Bound(top, "backHome", "UI/btnBack", {0.0f, 1.0f}, {95, -100}, {150, 150}, screen, &TurnScene::backHome);
+  Bound(top, "menuBtn", "UI/btnMenu", {1.0f, 1.0f}, {-90, -100}, {150, 150}, screen, &TurnScene::openMenu);
 
   // Down the right edge, under the reward buttons: the shop and the mini-games.
   engine::Button* shop = Bound(root, "shopBtn", "UI/btnShop", {1.0f, 0.5f}, {-95, -270}, {160, 160}, controller, &TabChance::openTab);
@@ -686,7 +692,7 @@ void BuildShop(engine::Scene& scene, int dino) {
     GoldBanOptions options;
     options.adventureOnLeft = true;  // the shop and mini-game buttons carry on down the right edge
     options.waitOnRestPanel = true;
-    if (engine::GameObject* hud = Root(scene, "WorkshopCanvas"))
+    if (engine::GameObject* hud = Root(scene, "WorkshopTopBar"))
       if (engine::GameObject* badge = hud->FindChild("SafeArea/goldBadge")) options.goldTarget = &badge->transform;
     options.pauseModel = [](bool paused) {
       if (engine::GameObject* model = engine::Find("机械恐龙模型"))

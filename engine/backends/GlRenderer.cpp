@@ -1113,6 +1113,10 @@ void GlRenderer::SetProfiling(bool on) { impl_->profiling = on; }
 
 void GlRenderer::SetKeepFrameCopy(bool on) { impl_->keepFrameCopy = on; }
 
+void GlRenderer::SkipFrame() {
+  if (!impl_->plain) Batcher().Update();
+}
+
 void GlRenderer::SetPlain(bool on) { impl_->plain = on; }
 
 const FrameProfile& GlRenderer::profile() const { return impl_->profile; }

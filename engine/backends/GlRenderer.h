@@ -74,6 +74,9 @@ class GlRenderer {
 
   /// Draws one frame of width × height pixels and copies it to the current default framebuffer.
   void Render(int width, int height);
+  /// A frame that is stepped but not drawn: keeps what drawing learns from frame to frame (which
+  /// models hold still and are merged) as it would be had the frame been drawn.
+  void SkipFrame();
   /// Waits until the GPU has finished all drawing so far (benchmarks time whole frames).
   void Finish();
   /// Profiling: each step of the frame is timed and waited for (glFinish) before the next, so

@@ -153,7 +153,8 @@ int RunWindow(const WindowRunOptions& options, std::function<bool()> beforeFrame
   FrameLimiter limiter(kFrameRate);
   const Clock::time_point start = Clock::now();
   Clock::time_point last = start;
-  int frames = 0;
+  int frames = 0, drawnFrames = 0;
+  bool lastDrawn = false;
   int result = 0;
   bool screenshotDone = false;
   auto saveScreenshot = [&] {
@@ -190,11 +191,28 @@ int RunWindow(const WindowRunOptions& options, std::function<bool()> beforeFrame
                                        : std::chrono::duration<float>(now - last).count();
     last = now;
     Engine::Get().Frame(delta);
+    auto runEnds = [&] {
+      return Engine::Get().quitRequested() || (options.maxFrames >= 0 && frames >= options.maxFrames) ||
+             (options.maxSeconds >= 0 && std::chrono::duration<double>(Clock::now() - start).count() >= options.maxSeconds);
+    };
+    const bool shotDue = !g_shotRequests.empty() || (!options.screenshotPath.empty() && options.screenshotFrame >= 0 &&
+                                                     frames + 1 >= std::max(1, options.screenshotFrame));
+    if (frames > 0 && options.fixedDelta > 0 && !shotDue && options.unseenFrame && options.unseenFrame()) {
+      // Stepped, not drawn: the game is where it would have been, and no time is spent drawing.
+      renderer->SkipFrame();
+      ++frames;
+      lastDrawn = false;
+      if (runEnds()) break;
+      if (options.realTimeWork && options.realTimeWork()) limiter.Wait();
+      continue;
+    }
     renderer->SetOverlayLines(OverlayLines());
     const Clock::time_point updated = Clock::now();
     renderer->Render(window->drawableWidth(), window->drawableHeight());
     const Clock::time_point drawn = Clock::now();
     ++frames;
+    ++drawnFrames;
+    lastDrawn = true;
     if (!options.screenshotPath.empty() && options.screenshotFrame >= 0 && frames >= std::max(1, options.screenshotFrame)) {
       saveScreenshot();
       break;
@@ -214,13 +232,16 @@ int RunWindow(const WindowRunOptions& options, std::function<bool()> beforeFrame
     if (profiling)
       profileRows.push_back({ms(now, updated), ms(updated, drawn), ms(drawn, presented), ms(now, presented),
                              renderer->profile(), renderer->stats()});
-    if (Engine::Get().quitRequested()) break;
-    if (options.maxFrames >= 0 && frames >= options.maxFrames) break;
-    if (options.maxSeconds >= 0 && std::chrono::duration<double>(Clock::now() - start).count() >= options.maxSeconds) break;
+    if (runEnds()) break;
     if (!profiling) limiter.Wait();
   }
   if (!options.screenshotPath.empty() && !screenshotDone) {
     if (frames > 0) {
+      // The last frame was only stepped: draw what it left on the screen.
+      if (!lastDrawn) {
+        renderer->SetOverlayLines(OverlayLines());
+        renderer->Render(window->drawableWidth(), window->drawableHeight());
+      }
       saveScreenshot();
     } else {
       if (error) *error = "screenshot " + options.screenshotPath + " not written: no frame was drawn";
@@ -229,8 +250,8 @@ int RunWindow(const WindowRunOptions& options, std::function<bool()> beforeFrame
   }
   if (!frameMs.empty()) {
     char line[128];
-    std::snprintf(line, sizeof line, "%d frames, median frame %.2f ms, p99 %.2f ms (update, drawing and present)", frames,
-                  frameMs.median(), frameMs.p99());
+    std::snprintf(line, sizeof line, "%d frames (%d drawn), median frame %.2f ms, p99 %.2f ms (update, drawing and present)",
+                  frames, drawnFrames, frameMs.median(), frameMs.p99());
     Log::Info(line);
   }
   if (const double peak = PeakResidentMb(); peak > 0) {

@@ -26,6 +26,14 @@ struct WindowRunOptions {
   std::string profilePath;
   /// Draw the plain way (see GlRenderer::SetPlain), to compare looks and times.
   bool plainRender = false;
+  /// Asked after `beforeFrame`: true when nobody will see this frame (a script only waits
+  /// through it). Such a frame is stepped as any other but neither drawn nor presented, and it
+  /// does not wait for the frame limiter. A frame a screenshot is asked for is always drawn, and
+  /// so is the last one when the run ends with a screenshot. Empty = draw every frame.
+  std::function<bool()> unseenFrame;
+  /// While true, an unseen frame still keeps the frame rate: a screen's pictures load and
+  /// downloads run in real time, and no less of it may pass per frame than when it was drawn.
+  std::function<bool()> realTimeWork;
 };
 
 /// Asks the running window for a screenshot of the next frame drawn, saved as PNG at `path`;

@@ -115,7 +115,7 @@ void ImgMove::OnPointerDown(const engine::PointerEventData& e) {
       const int price = workshop::ShownNumber("payText", 0);
       const int remaining = app->GoldStore - price;
       if (remaining < 0) {
-        if (TurnScene* screen = workshop::ScreenController(); screen && screen->playBan) screen->playBan->SetActive(true);
+        if (TurnScene* screen = workshop::ScreenController()) screen->noMoney();
         noMoneyPay = true;
       } else {
         app->GoldStore = remaining;

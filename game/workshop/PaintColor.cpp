@@ -53,12 +53,7 @@ void PaintColor::choiceColor() {
   if (tag && tag->activeInHierarchy() && app) {
     const int shown = workshop::ShownNumber("GoldCout", app->GoldStore);
     if (shown < kColourPrice) {
-      if (TurnScene* screen = workshop::ScreenController(); screen && screen->playBan) screen->playBan->SetActive(true);
-      if (workshop::English()) {
-        workshop::SetImage("gameToImage", "En/notGoldEn");
-        workshop::SetImage("playBtn", "En/playEn");
-        workshop::SetText("gameToText", "no thanks");
-      }
+      if (TurnScene* screen = workshop::ScreenController()) screen->noMoney();
       return;
     }
     app->GoldStore = shown - kColourPrice;

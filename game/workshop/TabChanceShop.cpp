@@ -85,7 +85,7 @@ bool Pay(TabChance& shop, int price, int tag) {
   if (!app) return false;
   const int shown = workshop::ShownNumber("GoldCout", app->GoldStore);
   if (shown < price) {
-    if (TurnScene* screen = workshop::ScreenController(); screen && screen->playBan) screen->playBan->SetActive(true);
+    if (TurnScene* screen = workshop::ScreenController()) screen->noMoney();
     return false;
   }
   app->GoldStore = shown - price;

@@ -166,18 +166,20 @@ void TurnScene::nextGame() {
 }
 
 void TurnScene::openGameBan() {
-  if (playBan) playBan->SetActive(true);
+  noMoney();
   PauseCarousel(true);
   LockModel(true);
+}
+
+void TurnScene::noMoney() {
+  if (playBan) playBan->SetActive(true);
+  // However it is opened (a part, a weapon, a colour too dear), the panel speaks the player's
+  // language.
   if (workshop::English()) {
     workshop::SetImage("gameToImage", "En/notGoldEn");
     workshop::SetImage("playBtn", "En/playEn");
     workshop::SetText("gameToText", "no thanks");
   }
-}
-
-void TurnScene::noMoney() {
-  if (playBan) playBan->SetActive(true);
 }
 
 void TurnScene::closeNoMoney() {

@@ -5,30 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "ScreenShapes.h"
 #include "hub_fixture.h"
 #include "platform/PlatformScript.h"
 #include "render/Camera.h"
 #include "render/Renderer.h"
 #include "ui/CanvasGroup.h"
 
+using testgame::Shape;
 using testhub::HubRun;
 
 namespace {
-
-struct Shape {
-  const char* name;
-  int width, height;
-  std::optional<std::array<float, 4>> safe;
-};
-
-const Shape kShapes[] = {
-    {"3:4 tablet", 768, 1024, {}},
-    {"2:3 tablet", 1080, 1620, {}},
-    {"9:16 phone", 540, 960, {}},
-    {"9:19.5 phone", 1080, 2340, {}},
-    {"9:19.5 phone with a notch", 1080, 2340, std::array<float, 4>{0, 0, 1080, 2200}},
-    {"9:21 phone", 1080, 2520, {}},
-};
 
 bool Overlap(const engine::Rect& a, const engine::Rect& b) {
   return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
@@ -71,82 +58,81 @@ bool Under(engine::GameObject* g, engine::GameObject* ancestor) {
   return false;
 }
 
-class HubLayoutTest : public HubRun {};
-
-TEST_F(HubLayoutTest, CountersStayClearOfTheModelsOnEveryShape) {
-  for (const Shape& shape : kShapes) {
-    SCOPED_TRACE(shape.name);
-    windowWidth = shape.width;
-    windowHeight = shape.height;
-    safeArea = shape.safe;
+// Each test runs on every shape: the hub opened in English on a window of that shape.
+class HubLayoutTest : public HubRun, public ::testing::WithParamInterface<Shape> {
+ protected:
+  void OpenOnShape() {
+    windowWidth = GetParam().width;
+    windowHeight = GetParam().height;
+    safeArea = GetParam().safe;
     OpenHub("en");
-    const engine::Rect screen{0, 0, static_cast<float>(shape.width), static_cast<float>(shape.height)};
-    std::vector<std::pair<std::string, engine::Rect>> hud;
-    for (const char* name : {"goldBadge", "starBadge", "menuBtn"}) hud.emplace_back(name, ScreenRectOf(name));
-
-    // The hub opened at rest on dinosaur 1, its name and go button on the screen below the counters.
-    EXPECT_EQ(SliderBox::focusIconID, 0);
-    EXPECT_NEAR(Icon(0)->y(), FocusY(), 1e-3f);
-    for (const char* name : {"name0", "goto0"}) {
-      const engine::Rect r = ScreenRectOf(name);
-      EXPECT_GE(r.y, 0.0f) << name;
-      for (const auto& [what, h] : hud) EXPECT_FALSE(Overlap(r, h)) << name << " under " << what;
-    }
-    int seen = 0;
-    for (auto& icon : box().m_sliderBoxIcons) {
-      std::string reaches;  // the first part of this dinosaur under a counter, if any
-      for (engine::Renderer* r : icon->gameObject().GetComponentsInChildren<engine::Renderer>()) {
-        const engine::Rect m = OnScreen(*r);
-        if (!Overlap(m, screen)) continue;
-        ++seen;
-        for (const auto& [what, h] : hud)
-          if (reaches.empty() && Overlap(m, h)) reaches = "a part at " + Describe(m) + " reaches " + what + " at " + Describe(h);
-      }
-      EXPECT_EQ(reaches, "") << "dinosaur " << icon->id() + 1;
-    }
-    EXPECT_GT(seen, 0) << "the models are on the screen";
-    Stop();
   }
+};
+
+TEST_P(HubLayoutTest, CountersStayClearOfTheModels) {
+  const Shape& shape = GetParam();
+  OpenOnShape();
+  const engine::Rect screen{0, 0, static_cast<float>(shape.width), static_cast<float>(shape.height)};
+  std::vector<std::pair<std::string, engine::Rect>> hud;
+  for (const char* name : {"goldBadge", "starBadge", "menuBtn"}) hud.emplace_back(name, ScreenRectOf(name));
+
+  // The hub opened at rest on dinosaur 1, its name and go button on the screen below the counters.
+  EXPECT_EQ(SliderBox::focusIconID, 0);
+  EXPECT_NEAR(Icon(0)->y(), FocusY(), 1e-3f);
+  for (const char* name : {"name0", "goto0"}) {
+    const engine::Rect r = ScreenRectOf(name);
+    EXPECT_GE(r.y, 0.0f) << name;
+    for (const auto& [what, h] : hud) EXPECT_FALSE(Overlap(r, h)) << name << " under " << what;
+  }
+  int seen = 0;
+  for (auto& icon : box().m_sliderBoxIcons) {
+    std::string reaches;  // the first part of this dinosaur under a counter, if any
+    for (engine::Renderer* r : icon->gameObject().GetComponentsInChildren<engine::Renderer>()) {
+      const engine::Rect m = OnScreen(*r);
+      if (!Overlap(m, screen)) continue;
+      ++seen;
+      for (const auto& [what, h] : hud)
+        if (reaches.empty() && Overlap(m, h)) reaches = "a part at " + Describe(m) + " reaches " + what + " at " + Describe(h);
+    }
+    EXPECT_EQ(reaches, "") << "dinosaur " << icon->id() + 1;
+  }
+  EXPECT_GT(seen, 0) << "the models are on the screen";
 }
 
-TEST_F(HubLayoutTest, MysteryBoxButtonsAreWhereNoOtherControlIs) {
-  for (const Shape& shape : kShapes) {
-    SCOPED_TRACE(shape.name);
-    windowWidth = shape.width;
-    windowHeight = shape.height;
-    safeArea = shape.safe;
-    OpenHub("en");
-    engine::GameObject* mystery = game()._mystery;
-    ASSERT_NE(mystery, nullptr);
-    mystery->SetActive(true);
-    Frames(1);
+TEST_P(HubLayoutTest, MysteryBoxButtonsAreWhereNoOtherControlIs) {
+  const Shape& shape = GetParam();
+  OpenOnShape();
+  engine::GameObject* mystery = game()._mystery;
+  ASSERT_NE(mystery, nullptr);
+  mystery->SetActive(true);
+  Frames(1);
 
-    std::vector<std::pair<std::string, engine::Rect>> controls;
-    for (engine::Button* b : engine::FindObjectsOfType<engine::Button>())
-      if (!Under(&b->gameObject(), mystery) && Visible(&b->gameObject()))
-        controls.emplace_back(b->gameObject().name, b->GetComponent<engine::RectTransform>()->ScreenRect());
-    ASSERT_FALSE(controls.empty());
-    const engine::Rect screen{0, 0, static_cast<float>(shape.width), static_cast<float>(shape.height)};
-    for (const char* name : {"myButton", "noNeedBtn", "closeMystery", "myImage"}) {
-      const engine::Rect r = ScreenRectOf(name);
-      EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.width <= screen.width && r.y + r.height <= screen.height)
-          << name << " at " << Describe(r) << " is cut by the screen's edge";
-      for (const auto& [what, c] : controls)
-        EXPECT_FALSE(Overlap(r, c)) << name << " at " << Describe(r) << " covers " << what << " at " << Describe(c);
-    }
-    for (const char* name : {"goldBadge", "starBadge"})
-      for (const char* part : {"myButton", "closeMystery", "myImage"})
-        EXPECT_FALSE(Overlap(ScreenRectOf(part), ScreenRectOf(name))) << part << " covers " << name;
-
-    // A quick tap where go was neither claims the box (no rewarded ad) nor closes it.
-    const engine::Vector2 go = ScreenOf("goto0");
-    engine::PlatformScript::TakeAdLog();
-    TapAt(go);
-    Frames(2);
-    for (const std::string& request : engine::PlatformScript::TakeAdLog()) EXPECT_NE(request, "show rewarded");
-    EXPECT_TRUE(Active("mystery"));
-    Stop();
+  std::vector<std::pair<std::string, engine::Rect>> controls;
+  for (engine::Button* b : engine::FindObjectsOfType<engine::Button>())
+    if (!Under(&b->gameObject(), mystery) && Visible(&b->gameObject()))
+      controls.emplace_back(b->gameObject().name, b->GetComponent<engine::RectTransform>()->ScreenRect());
+  ASSERT_FALSE(controls.empty());
+  const engine::Rect screen{0, 0, static_cast<float>(shape.width), static_cast<float>(shape.height)};
+  for (const char* name : {"myButton", "noNeedBtn", "closeMystery", "myImage"}) {
+    const engine::Rect r = ScreenRectOf(name);
+    EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.width <= screen.width && r.y + r.height <= screen.height)
+        << name << " at " << Describe(r) << " is cut by the screen's edge";
+    for (const auto& [what, c] : controls)
+      EXPECT_FALSE(Overlap(r, c)) << name << " at " << Describe(r) << " covers " << what << " at " << Describe(c);
   }
+  for (const char* name : {"goldBadge", "starBadge"})
+    for (const char* part : {"myButton", "closeMystery", "myImage"})
+      EXPECT_FALSE(Overlap(ScreenRectOf(part), ScreenRectOf(name))) << part << " covers " << name;
+
+  // A quick tap where go was neither claims the box (no rewarded ad) nor closes it.
+  const engine::Vector2 go = ScreenOf("goto0");
+  engine::PlatformScript::TakeAdLog();
+  TapAt(go);
+  Frames(2);
+  for (const std::string& request : engine::PlatformScript::TakeAdLog()) EXPECT_NE(request, "show rewarded");
+  EXPECT_TRUE(Active("mystery"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Shapes, HubLayoutTest, ::testing::ValuesIn(testgame::kShapes));
 
 }  // namespace

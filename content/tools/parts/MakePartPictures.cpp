@@ -209,8 +209,10 @@ int main(int argc, char** argv) {
               Add(part.prims, turn * models::PlaceMatrix(part.position, part.eulerDeg), glm::vec4(0.86f, 0.88f, 0.92f, 1.0f), tris);
             Add(acc.prims, turn * models::PlaceMatrix(acc.position, acc.eulerDeg), bodyPaint, tris);
           } else {
-            Add(acc.prims, turn * models::PlaceMatrix({0, 0, 0}, acc.eulerDeg), bodyPaint, tris);
+            const glm::mat4 view = models::PlaceMatrix({0, 0, 0}, {0.0f, acc.pictureYawDeg, 0.0f});
+            Add(acc.prims, view * turn * models::PlaceMatrix({0, 0, 0}, acc.eulerDeg), bodyPaint, tris);
           }
+          if (acc.picturePitchDeg > 0.0f) pitch = acc.picturePitchDeg;
         } else if (d < accessories + 2) {
           AddDinosaurOnPlatform(spec, d - accessories + 2, tris);
           pitch = kPlatformPitch;
