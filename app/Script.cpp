@@ -332,7 +332,8 @@ void Script::Execute(const Command& c) {
     const bool optional = cmd == "tap?";
     frames_.push_back([this, copy, name, p, optional]() mutable {
       if (!name.empty()) {
-        auto where = locate_ ? locate_(name) : std::nullopt;
+        const Locator& find = tapLocate_ ? tapLocate_ : locate_;
+        auto where = find ? find(name) : std::nullopt;
         if (!where) {
           if (!optional) Fail(copy, "no active object '" + name + "' on screen");
           return Step::Skip;

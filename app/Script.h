@@ -30,6 +30,8 @@ class Script {
   void AddQuery(std::string name, Query q) { queries_[std::move(name)] = std::move(q); }
   void AddAction(std::string name, Action a) { actions_[std::move(name)] = std::move(a); }
   void SetLocator(Locator l) { locate_ = std::move(l); }
+  /// Where `tap NAME` presses, when it is not the locator's point (a point the tap reaches).
+  void SetTapLocator(Locator l) { tapLocate_ = std::move(l); }
   /// True while a download (or its picture work) is in flight, for `wait network`.
   void SetNetworkBusy(std::function<bool()> busy) { networkBusy_ = std::move(busy); }
   /// True while a screen is being loaded (the loading screen is up), for `wait loaded`.
@@ -85,6 +87,7 @@ class Script {
   std::map<std::string, Query> queries_;
   std::map<std::string, Action> actions_;
   Locator locate_;
+  Locator tapLocate_;
   std::function<bool()> networkBusy_;
   std::function<bool()> loadingBusy_;
   std::string source_;

@@ -11,6 +11,7 @@
 #include "backends/WindowRunner.h"
 #include "RewardScript.h"
 #include "SceneJump.h"
+#include "TapPoint.h"
 #include "minigames/MazeAutoPlay.h"
 #include "minigames/MazeLevel.h"
 #include "audio/AppPause.h"
@@ -66,6 +67,7 @@ std::optional<engine::Vector2> ScreenPositionOf(const std::string& name) {
 
 void AddScriptQueries(Script& script) {
   script.SetLocator(ScreenPositionOf);
+  script.SetTapLocator(TapPointOf);
   AddRewardScript(script);
 
   script.AddQuery("store", [](const std::string& key) -> std::optional<std::string> {

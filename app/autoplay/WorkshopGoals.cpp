@@ -7,8 +7,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "TapPoint.h"
 #include "autoplay/Bot.h"
 #include "core/Scene.h"
+#include "core/Screen.h"
 #include "hub/ChoiceGame.h"
 #include "state/App.h"
 #include "workshop/WorkshopRow.h"
@@ -17,6 +19,9 @@ namespace app::autoplay {
 namespace {
 
 std::string Num(int n) { return std::to_string(n); }
+
+// Turns of the model the bot tries to bring a weapon on the far side into reach.
+constexpr int kWeaponTurns = 6;
 
 // Gold for the next step when it is short: the mini-games mostly, a gold video sometimes.
 void EarnGold(Bot& bot) {
@@ -148,6 +153,12 @@ bool CompleteModel(Bot& bot, int dino) {
     if (Shop(bot, dino)) return true;
     // The weapon it put on, painted.
     if (const int w = bot.note("weapon" + d); w > 0 && paints == 4 && Shown("wuqi" + Num(w))) {
+      // A weapon on the far side is out of a finger's reach: the child turns the model first.
+      if (!TapReaches("wuqi" + Num(w)) && bot.note("weaponTurns" + d)++ < kWeaponTurns) {
+        const float sw = static_cast<float>(engine::Screen::width()), sh = static_cast<float>(engine::Screen::height());
+        bot.DragPoints(sw * 0.19f, sh * 0.5f, sw * 0.81f, sh * 0.5f, 30, 0.5);
+        return true;
+      }
       ++paints;
       bot.Tap("wuqi" + Num(w), 0.2);
       bot.Tap("colr" + Num(1 + bot.Pick(3)), 0.3);

@@ -5,6 +5,7 @@
 #include "core/Log.h"
 #include "render/Mipmap.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -13,6 +14,19 @@ namespace {
 
 // Sweeping for dead copies every frame would be wasted work.
 constexpr int kCollectEveryFrames = 120;
+// Pictures smaller than this on either side are always uploaded whole (little to gain).
+constexpr int kMinDroppableSide = 64;
+
+// How many of the finest levels a picture may leave out: only smooth colour pictures big
+// enough to matter (the glyph atlas and blocky pictures are drawn texel for texel).
+int DroppableLevels(const engine::Texture& t, int wanted) {
+  if (!t.filterLinear || t.alphaOnly) return 0;
+  int drop = 0;
+  while (drop < std::min(wanted, ResourceCache::kMaxDroppedLevels) && (t.width >> (drop + 1)) >= kMinDroppableSide / 2 &&
+         (t.height >> (drop + 1)) >= kMinDroppableSide / 2)
+    ++drop;
+  return drop;
+}
 
 }  // namespace
 
@@ -88,34 +102,40 @@ void ResourceCache::Upload(GpuMesh& g, const engine::Mesh& m) {
   g.bytes = data.size() * sizeof(float) + idx.size() * sizeof(uint32_t);
 }
 
-void ResourceCache::Upload(GpuTexture& g, const engine::Texture& t) {
+void ResourceCache::Upload(GpuTexture& g, const engine::Texture& t, int drop) {
   if (!g.id) glGenTextures(1, &g.id);
   glBindTexture(GL_TEXTURE_2D, g.id);
-  const int w = t.width, h = t.height;
+  int w = t.width, h = t.height;
   const size_t row = static_cast<size_t>(w) * 4;
-  const std::vector<uint8_t>& pixels = t.Pixels();
+  static const std::vector<uint8_t> kNone;
+  const std::vector<uint8_t>& pixels = t.alphaOnly ? kNone : t.Pixels();
+  const bool haveAlpha = t.alphaOnly && w > 0 && h > 0 && t.alpha.size() >= static_cast<size_t>(w) * h;
   bool uploaded = false;
-  if (w > 0 && h > 0 && pixels.size() >= row * h) {
+  if (haveAlpha || (w > 0 && h > 0 && pixels.size() >= row * h)) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     // Level 0, bottom row first: one channel for an alpha-only picture (read back as white
     // with that alpha), else RGBA.
     const int channels = t.alphaOnly ? 1 : 4;
     const GLint internal = t.alphaOnly ? GL_R8 : GL_RGBA8;
     const GLenum format = t.alphaOnly ? GL_RED : GL_RGBA;
-    std::vector<uint8_t> level(static_cast<size_t>(w) * h * channels);
+    std::vector<uint8_t> level(static_cast<size_t>(w) * h * channels), next;
     if (t.alphaOnly) {
       for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) level[static_cast<size_t>(h - 1 - y) * w + x] = pixels[y * row + x * 4 + 3];
+        std::memcpy(&level[static_cast<size_t>(h - 1 - y) * w], &t.alpha[static_cast<size_t>(y) * w], static_cast<size_t>(w));
       const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
       for (int c = 0; c < 4; ++c) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R + c, swizzle[c]);
     } else {
       for (int y = 0; y < h; ++y) std::memcpy(&level[(h - 1 - y) * row], &pixels[y * row], row);
+      // The finest levels nobody reads are left out.
+      for (int d = 0; d < drop; ++d) {
+        HalvePicture(level, w, h, 4, next, w, h);
+        level.swap(next);
+      }
       const GLint swizzle[4] = {GL_RED, GL_GREEN, GL_BLUE, GL_ALPHA};
       for (int c = 0; c < 4; ++c) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R + c, swizzle[c]);
     }
     glTexImage2D(GL_TEXTURE_2D, 0, internal, w, h, 0, format, GL_UNSIGNED_BYTE, level.data());
     if (t.filterLinear && cpuMipmaps_) {
-      std::vector<uint8_t> next;
       int lw = w, lh = h;
       for (int l = 1; lw > 1 || lh > 1; ++l) {
         HalvePicture(level, lw, lh, channels, next, lw, lh);
@@ -147,6 +167,7 @@ void ResourceCache::Upload(GpuTexture& g, const engine::Texture& t) {
   g.width = w;
   g.height = h;
   g.bytesPerPixel = t.alphaOnly ? 1 : 4;
+  g.dropped = drop;
 }
 
 const GpuMesh* ResourceCache::Mesh(const std::shared_ptr<const engine::Mesh>& mesh) {
@@ -160,13 +181,16 @@ const GpuMesh* ResourceCache::Mesh(const std::shared_ptr<const engine::Mesh>& me
   return g.indexCount > 0 ? &g : nullptr;
 }
 
-GLuint ResourceCache::Texture(const std::shared_ptr<const engine::Texture>& texture) {
+GLuint ResourceCache::Texture(const std::shared_ptr<const engine::Texture>& texture, int dropLevels) {
   if (!texture) return white_;
   GpuTexture& g = textures_[texture.get()];
+  const int drop = DroppableLevels(*texture, dropLevels);
   if (g.source.expired() || g.version != texture->version || g.linear != texture->filterLinear ||
       g.repeat != texture->wrapRepeat || (g.bytesPerPixel == 1) != texture->alphaOnly) {
     g.source = texture;
-    Upload(g, *texture);
+    Upload(g, *texture, drop);
+  } else if (drop < g.dropped) {
+    Upload(g, *texture, drop);
   }
   return g.id;
 }

@@ -16,5 +16,11 @@ for lang in cn en; do
     grep -v '^\[Log\]\|^\[Warning\]\|^at ' "$work/run.log" | tail -20
     exit 1
   fi
+  # Every picture, sound and text a screen on the way asks for is there.
+  if grep -q "not found; using an empty one" "$work/run.log"; then
+    echo "the tour's path ($lang) asks for what is not there:"
+    grep "not found; using an empty one" "$work/run.log" | sort -u
+    exit 1
+  fi
 done
 echo "the tour's path plays in both languages"
