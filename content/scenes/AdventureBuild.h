@@ -52,6 +52,9 @@ inline constexpr float kCapsuleRadius = 0.8f;
 /// The inactive enemy template under "Enemies" (the big biped's model, tinted per clone).
 engine::GameObject* BuildEnemyTemplate(AdventureScene::TerrainObject* terrain);
 inline constexpr int kEnemyModel = 1;
+/// Enemies cast shadows only within this many units of the camera: one far off is a few pixels
+/// tall and its shadow fewer, and a dozen of them over the field would fill the shadow map.
+inline constexpr float kEnemyShadowReach = 30.0f;
 
 /// The breakable scenery (crates, barrels, rock piles, fences) under "Breakables".
 void BuildBreakables();

@@ -311,7 +311,9 @@ void RigDinosaur(int dino, engine::GameObject* root, bool lowDetail) {
     engine::GameObject* g = engine::CreateObject(kNames[static_cast<size_t>(i)], &rigObj->transform);
     g->transform.localPosition = pivot;
     g->AddComponent<engine::MeshFilter>(mesh);
-    g->AddComponent<engine::MeshRenderer>()->SetSharedMaterials(std::move(materials));
+    auto* renderer = g->AddComponent<engine::MeshRenderer>();
+    renderer->SetSharedMaterials(std::move(materials));
+    if (lowDetail) renderer->shadowCastDistance = kEnemyShadowReach;
     rig->pieces[static_cast<size_t>(i)] = &g->transform;
   }
 

@@ -62,6 +62,10 @@ bool Program::Build(const ContextInfo& info, const char* vertexBody, const char*
   glBindAttribLocation(id_, 2, "aUv");
   glBindAttribLocation(id_, 3, "aColor");
   glLinkProgram(id_);
+  // Detached and deleted, the shaders' compiled code and source are freed now; while attached
+  // they would live as long as the program.
+  glDetachShader(id_, vs);
+  glDetachShader(id_, fs);
   glDeleteShader(vs);
   glDeleteShader(fs);
   GLint ok = 0;

@@ -40,6 +40,13 @@ constexpr float kShadowSlopeBias = 2.0f;
 constexpr float kShadowConstantBias = 4.0f;
 // The smallest shadow map made for a fitted caster, texels a side.
 constexpr int kMinShadowMapSize = 256;
+// The sides a fitted shadow map is made in: steps of 1.5 and 4/3, so that the map is never
+// much larger than the caster needs (a whole power of two more could cost four times the
+// memory), yet its size changes seldom as the view moves.
+constexpr int kShadowMapSides[] = {256, 384, 512, 768, 1024, 1536, 2048, 3072, 4096};
+// Shadow depths are kept in 16 bits: half the memory of 24 (which the software rasteriser
+// stores in 32), and plenty over a map fitted to its casters.
+constexpr size_t kShadowTexelBytes = 2;
 // The glow is drawn as rings of growing width and fading strength (fractions of the width and
 // of the glow's alpha).
 constexpr float kGlowRingWidth[3] = {0.45f, 0.75f, 1.0f};
@@ -396,7 +403,7 @@ void GlRenderer::Impl::EnsureShadowMap(int size) {
     glGenFramebuffers(1, &shadowFbo);
   }
   glBindTexture(GL_TEXTURE_2D, shadowTexture);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT, nullptr);
   // Linear filtering with comparison gives a 2 x 2 filtered lookup per tap.
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -554,7 +561,7 @@ void GlRenderer::Impl::RenderFrame(int w, int h) {
   stats.meshBytes = cache.meshBytes();
   stats.textures = cache.textureCount();
   const size_t px = static_cast<size_t>(w) * static_cast<size_t>(h);
-  stats.bufferBytes = static_cast<size_t>(shadowSize) * shadowSize * 4 + (skyValid ? px * 4 : 0) +
+  stats.bufferBytes = static_cast<size_t>(shadowSize) * shadowSize * kShadowTexelBytes + (skyValid ? px * 4 : 0) +
                       (frameFbo ? px * 8 * static_cast<size_t>(std::max(1, frameSamples)) : 0) + (resolveFbo ? px * 4 : 0);
   if (profiling) profile.totalMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frameStart).count();
 }
@@ -784,14 +791,18 @@ bool GlRenderer::Impl::RenderShadowMap(const Camera& cam, const FrameLight& ligh
   mn -= Vector3(pad, pad, 0);
   mx += Vector3(pad, pad, 0);
   // As many texels as the covered box has pixels on screen (twice that where filtered soft
-  // shadows can use them), in whole powers of two so the size rarely changes; the quality level
+  // shadows can use them), in the steps of kShadowMapSides so the size rarely changes; the quality level
   // sets the most.
   Bounds casterWorld = Bounds::Empty();
   for (const engine::DrawItem& item : list.shadowCasters) casterWorld.Encapsulate(item.worldBounds);
   const float extent = std::max(mx.x - mn.x, mx.y - mn.y);
   const float wanted = extent * cam.PixelsPerUnitAt(casterWorld.center) * (light.softShadows ? 2.0f : 1.0f);
   int size = kMinShadowMapSize;
-  while (size < q.shadowMapSize && static_cast<float>(size) < wanted) size *= 2;
+  for (int side : kShadowMapSides) {
+    if (side > q.shadowMapSize) break;
+    size = side;
+    if (static_cast<float>(side) >= wanted) break;
+  }
   EnsureShadowMap(plain ? q.shadowMapSize : std::min(size, std::max(q.shadowMapSize, kMinShadowMapSize)));
   float texel = extent / static_cast<float>(shadowSize);
   mn.x = std::floor(mn.x / texel) * texel;
@@ -1038,6 +1049,47 @@ void GlRenderer::Impl::DrawGlow(Highlighter& h, const Camera& cam, const Matrix4
               static_cast<int>(std::lround(px.height)));
 }
 
+namespace {
+
+// Texels per screen pixel below which a picture's finest mipmap level is still read (a little
+// under 2, where the level of detail reaches 1, so that a picture drawn at about half its size
+// is kept at half its size).
+constexpr float kUnsampledLevelDensity = 1.75f;
+
+// How many of the finest mipmap levels of the command's picture no pixel reads this frame:
+// from the most magnified of its triangles (texels per pixel, by area: never more than along
+// the longer axis, which decides the level read).
+int UnsampledLevels(const ui::UiDrawList& dl, const ui::UiDrawCommand& cmd, Vector2 toPixels) {
+  const Texture* t = cmd.texture;
+  if (!t || t->width <= 0 || t->height <= 0) return 0;
+  const Vector2 texels(static_cast<float>(t->width), static_cast<float>(t->height));
+  float least = -1;
+  for (uint32_t i = cmd.firstIndex; i + 2 < cmd.firstIndex + cmd.indexCount; i += 3) {
+    const ui::UiVertex* v[3];
+    bool valid = true;
+    for (int k = 0; k < 3; ++k) {
+      const uint32_t index = dl.indices[i + static_cast<uint32_t>(k)];
+      if (index >= dl.vertices.size()) valid = false;
+      else v[k] = &dl.vertices[index];
+    }
+    if (!valid) return 0;
+    auto area = [](Vector2 a, Vector2 b, Vector2 c) {
+      return std::abs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x));
+    };
+    const float pixels = area(v[0]->position * toPixels, v[1]->position * toPixels, v[2]->position * toPixels);
+    if (pixels < 1e-3f) continue;  // covers no pixel
+    const float density = std::sqrt(area(v[0]->uv * texels, v[1]->uv * texels, v[2]->uv * texels) / pixels);
+    least = least < 0 ? density : std::min(least, density);
+  }
+  if (least < 0) return 0;
+  int levels = 0;
+  while (levels < gl::ResourceCache::kMaxDroppedLevels && least >= kUnsampledLevelDensity * static_cast<float>(1 << levels))
+    ++levels;
+  return levels;
+}
+
+}  // namespace
+
 void GlRenderer::Impl::DrawUi(int w, int h) {
   const ui::UiDrawList& dl = ui::CurrentDrawList();
   if (dl.commands.empty() || dl.vertices.empty()) return;
@@ -1069,11 +1121,14 @@ void GlRenderer::Impl::DrawUi(int w, int h) {
   // Commands point at textures by address; the list holds them alive.
   std::unordered_map<const Texture*, const std::shared_ptr<const Texture>*> owners;
   for (const auto& t : dl.textures) owners.emplace(t.get(), &t);
+  // Screen pixels per draw-list unit.
+  const Vector2 toPixels(static_cast<float>(w) / sw, static_cast<float>(h) / sh);
   for (const ui::UiDrawCommand& cmd : dl.commands) {
     if (cmd.indexCount == 0) continue;
     if (static_cast<size_t>(cmd.firstIndex) + cmd.indexCount > dl.indices.size()) continue;
     auto it = owners.find(cmd.texture);
-    glBindTexture(GL_TEXTURE_2D, it != owners.end() ? cache.Texture(*it->second) : cache.white());
+    glBindTexture(GL_TEXTURE_2D, it != owners.end() ? cache.Texture(*it->second, UnsampledLevels(dl, cmd, toPixels))
+                                                    : cache.white());
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(cmd.indexCount), GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(static_cast<uintptr_t>(cmd.firstIndex) * sizeof(uint32_t)));
     ++stats.drawCalls;

@@ -4,6 +4,7 @@
 
 #include "core/Log.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -12,6 +13,39 @@ namespace {
 
 // Sweeping for dead copies every frame would be wasted work.
 constexpr int kCollectEveryFrames = 120;
+// Pictures smaller than this on either side are always uploaded whole (little to gain).
+constexpr int kMinDroppableSide = 64;
+
+// Halves an RGBA picture (w × h, rows in any order) with a 2 × 2 box filter, as mipmap
+// generation would; an odd last row or column is folded into its neighbour.
+std::vector<uint8_t> HalveRgba(const std::vector<uint8_t>& src, int w, int h, int& outW, int& outH) {
+  outW = std::max(1, w / 2);
+  outH = std::max(1, h / 2);
+  std::vector<uint8_t> dst(static_cast<size_t>(outW) * outH * 4);
+  for (int y = 0; y < outH; ++y) {
+    const int y0 = std::min(2 * y, h - 1), y1 = std::min(2 * y + 1, h - 1);
+    for (int x = 0; x < outW; ++x) {
+      const int x0 = std::min(2 * x, w - 1), x1 = std::min(2 * x + 1, w - 1);
+      for (int c = 0; c < 4; ++c) {
+        const int sum = src[(static_cast<size_t>(y0) * w + x0) * 4 + c] + src[(static_cast<size_t>(y0) * w + x1) * 4 + c] +
+                        src[(static_cast<size_t>(y1) * w + x0) * 4 + c] + src[(static_cast<size_t>(y1) * w + x1) * 4 + c];
+        dst[(static_cast<size_t>(y) * outW + x) * 4 + c] = static_cast<uint8_t>((sum + 2) / 4);
+      }
+    }
+  }
+  return dst;
+}
+
+// How many of the finest levels a picture may leave out: only smooth colour pictures big
+// enough to matter (the glyph atlas and blocky pictures are drawn texel for texel).
+int DroppableLevels(const engine::Texture& t, int wanted) {
+  if (!t.filterLinear || t.alphaOnly) return 0;
+  int drop = 0;
+  while (drop < std::min(wanted, ResourceCache::kMaxDroppedLevels) && (t.width >> (drop + 1)) >= kMinDroppableSide / 2 &&
+         (t.height >> (drop + 1)) >= kMinDroppableSide / 2)
+    ++drop;
+  return drop;
+}
 
 }  // namespace
 
@@ -87,25 +121,33 @@ void ResourceCache::Upload(GpuMesh& g, const engine::Mesh& m) {
   g.bytes = data.size() * sizeof(float) + idx.size() * sizeof(uint32_t);
 }
 
-void ResourceCache::Upload(GpuTexture& g, const engine::Texture& t) {
+void ResourceCache::Upload(GpuTexture& g, const engine::Texture& t, int drop) {
   if (!g.id) glGenTextures(1, &g.id);
   glBindTexture(GL_TEXTURE_2D, g.id);
-  const int w = t.width, h = t.height;
+  int w = t.width, h = t.height;
   const size_t row = static_cast<size_t>(w) * 4;
-  const std::vector<uint8_t>& pixels = t.Pixels();
-  if (w > 0 && h > 0 && pixels.size() >= row * h) {
+  static const std::vector<uint8_t> kNone;
+  const std::vector<uint8_t>& pixels = t.alphaOnly ? kNone : t.Pixels();
+  const bool haveAlpha = t.alphaOnly && w > 0 && h > 0 && t.alpha.size() >= static_cast<size_t>(w) * h;
+  if (haveAlpha || (w > 0 && h > 0 && pixels.size() >= row * h)) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     if (t.alphaOnly) {
       // One channel read back as white with that alpha.
       std::vector<uint8_t> alpha(static_cast<size_t>(w) * h);
       for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) alpha[static_cast<size_t>(h - 1 - y) * w + x] = pixels[y * row + x * 4 + 3];
+        std::memcpy(&alpha[static_cast<size_t>(h - 1 - y) * w], &t.alpha[static_cast<size_t>(y) * w], static_cast<size_t>(w));
       glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, w, h, 0, GL_RED, GL_UNSIGNED_BYTE, alpha.data());
       const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
       for (int c = 0; c < 4; ++c) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R + c, swizzle[c]);
     } else {
       std::vector<uint8_t> flipped(row * h);
       for (int y = 0; y < h; ++y) std::memcpy(&flipped[(h - 1 - y) * row], &pixels[y * row], row);
+      for (int d = 0; d < drop; ++d) {
+        int hw = 0, hh = 0;
+        flipped = HalveRgba(flipped, w, h, hw, hh);
+        w = hw;
+        h = hh;
+      }
       glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
       const GLint swizzle[4] = {GL_RED, GL_GREEN, GL_BLUE, GL_ALPHA};
       for (int c = 0; c < 4; ++c) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R + c, swizzle[c]);
@@ -133,6 +175,7 @@ void ResourceCache::Upload(GpuTexture& g, const engine::Texture& t) {
   g.width = w;
   g.height = h;
   g.bytesPerPixel = t.alphaOnly ? 1 : 4;
+  g.dropped = drop;
 }
 
 const GpuMesh* ResourceCache::Mesh(const std::shared_ptr<const engine::Mesh>& mesh) {
@@ -146,13 +189,16 @@ const GpuMesh* ResourceCache::Mesh(const std::shared_ptr<const engine::Mesh>& me
   return g.indexCount > 0 ? &g : nullptr;
 }
 
-GLuint ResourceCache::Texture(const std::shared_ptr<const engine::Texture>& texture) {
+GLuint ResourceCache::Texture(const std::shared_ptr<const engine::Texture>& texture, int dropLevels) {
   if (!texture) return white_;
   GpuTexture& g = textures_[texture.get()];
+  const int drop = DroppableLevels(*texture, dropLevels);
   if (g.source.expired() || g.version != texture->version || g.linear != texture->filterLinear ||
       g.repeat != texture->wrapRepeat || (g.bytesPerPixel == 1) != texture->alphaOnly) {
     g.source = texture;
-    Upload(g, *texture);
+    Upload(g, *texture, drop);
+  } else if (drop < g.dropped) {
+    Upload(g, *texture, drop);
   }
   return g.id;
 }

@@ -26,6 +26,7 @@ struct GpuTexture {
   GLuint id = 0;
   int width = 0, height = 0;
   int bytesPerPixel = 4;  // 1 for alpha-only pictures
+  int dropped = 0;        // finest mipmap levels left out (see ResourceCache::Texture)
 };
 
 class ResourceCache {
@@ -37,8 +38,14 @@ class ResourceCache {
 
   /// The GPU mesh, uploaded when new or changed; nullptr for an empty mesh.
   const GpuMesh* Mesh(const std::shared_ptr<const engine::Mesh>& mesh);
-  /// The GPU texture name; the white texture for nullptr.
-  GLuint Texture(const std::shared_ptr<const engine::Texture>& texture);
+  /// The GPU texture name; the white texture for nullptr. `dropLevels` finest mipmap levels may
+  /// be left out where the caller knows they are never sampled (a picture drawn at half its size
+  /// or less reads level 1 and coarser): a quarter of the memory per level. A texture once
+  /// uploaded coarser is uploaded again finer when a later call needs it, never coarser again
+  /// until its pixels change.
+  GLuint Texture(const std::shared_ptr<const engine::Texture>& texture, int dropLevels = 0);
+  /// The most levels Texture may leave out.
+  static constexpr int kMaxDroppedLevels = 2;
   GLuint white() const { return white_; }
   /// Smooth pictures blend two mipmap levels (trilinear) unless this is off: then the nearer
   /// level is filtered alone, which costs half on a software rasteriser and is hard to tell.
@@ -54,7 +61,7 @@ class ResourceCache {
 
  private:
   static void Upload(GpuMesh& g, const engine::Mesh& m);
-  void Upload(GpuTexture& g, const engine::Texture& t);
+  void Upload(GpuTexture& g, const engine::Texture& t, int drop);
   static void Release(GpuMesh& g);
   static void Release(GpuTexture& g);
 

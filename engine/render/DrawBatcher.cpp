@@ -35,13 +35,14 @@ bool DrawBatcher::Member::operator==(const Member& o) const {
 
 bool DrawBatcher::Key::operator==(const Key& o) const {
   return anchor == o.anchor && material == o.material && layer == o.layer && castShadows == o.castShadows &&
-         receiveShadows == o.receiveShadows && cell[0] == o.cell[0] && cell[1] == o.cell[1] && cell[2] == o.cell[2];
+         receiveShadows == o.receiveShadows && shadowCastDistance == o.shadowCastDistance && cell[0] == o.cell[0] && cell[1] == o.cell[1] && cell[2] == o.cell[2];
 }
 
 size_t DrawBatcher::KeyHash::operator()(const Key& k) const {
   size_t h = std::hash<const void*>()(k.anchor);
   h = Mix(h, std::hash<const void*>()(k.material));
   h = Mix(h, static_cast<size_t>(k.layer) * 4 + (k.castShadows ? 2 : 0) + (k.receiveShadows ? 1 : 0));
+  h = Mix(h, std::hash<float>()(k.shadowCastDistance));
   for (int c : k.cell) h = Mix(h, static_cast<size_t>(static_cast<uint32_t>(c)));
   return h;
 }
@@ -122,6 +123,7 @@ void DrawBatcher::Update() {
     key.layer = r->layer();
     key.castShadows = r->castShadows;
     key.receiveShadows = r->receiveShadows;
+    key.shadowCastDistance = r->shadowCastDistance;
     if (!anchor) {
       const Vector3 c = Vector3(toAnchor * Vector4(mesh->bounds().center, 1.0f)) / kWorldCell;
       key.cell = {static_cast<int>(std::floor(c.x)), static_cast<int>(std::floor(c.y)), static_cast<int>(std::floor(c.z))};

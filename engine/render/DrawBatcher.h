@@ -66,6 +66,7 @@ class DrawBatcher {
     const Material* material;
     int layer;
     bool castShadows, receiveShadows;
+    float shadowCastDistance;
     /// World cell, for renderers with no anchor.
     std::array<int, 3> cell;
     bool operator==(const Key& o) const;

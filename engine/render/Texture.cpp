@@ -57,6 +57,15 @@ std::shared_ptr<Texture> Texture::Create(int w, int h, Color fill) {
   return t;
 }
 
+std::shared_ptr<Texture> Texture::CreateAlpha(int w, int h) {
+  auto t = std::make_shared<Texture>();
+  t->width = std::max(1, w);
+  t->height = std::max(1, h);
+  t->alphaOnly = true;
+  t->alpha.assign(static_cast<size_t>(t->width) * t->height, 0);
+  return t;
+}
+
 std::shared_ptr<Texture> Texture::White() {
   // One shared picture: nothing ever writes to it.
   static std::shared_ptr<Texture> white = [] {
@@ -145,6 +154,10 @@ bool Texture::SavePng(const std::string& path, std::string* error) const {
 
 Color Texture::GetPixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= width || y >= height) return Color::Clear();
+  if (alphaOnly) {
+    const size_t a = static_cast<size_t>(height - 1 - y) * width + x;
+    return a < alpha.size() ? Color(1, 1, 1, alpha[a] / 255.0f) : Color::Clear();
+  }
   Pixels();
   size_t i = (static_cast<size_t>(height - 1 - y) * width + x) * 4;
   return Color(rgba[i] / 255.0f, rgba[i + 1] / 255.0f, rgba[i + 2] / 255.0f, rgba[i + 3] / 255.0f);
@@ -152,6 +165,11 @@ Color Texture::GetPixel(int x, int y) const {
 
 void Texture::SetPixel(int x, int y, Color c) {
   if (x < 0 || y < 0 || x >= width || y >= height) return;
+  if (alphaOnly) {
+    const size_t a = static_cast<size_t>(height - 1 - y) * width + x;
+    if (a < alpha.size()) alpha[a] = ToByte(c.a);
+    return;
+  }
   Pixels();
   size_t i = (static_cast<size_t>(height - 1 - y) * width + x) * 4;
   rgba[i] = ToByte(c.r);

@@ -18,20 +18,24 @@ namespace engine {
 class Texture : public Resource {
  public:
   int width = 0, height = 0;
-  /// width * height * 4 bytes, row 0 = top.
+  /// width * height * 4 bytes, row 0 = top (empty in an alpha-only picture).
   std::vector<uint8_t> rgba;
+  /// An alpha-only picture's pixels: width * height bytes of alpha, row 0 = top.
+  std::vector<uint8_t> alpha;
   /// Bump (or call Apply) after changing the pixels so the GPU copy is refreshed.
   int version = 0;
   /// Smooth (bilinear with mipmaps) or blocky sampling.
   bool filterLinear = true;
   /// Repeat outside 0 … 1 instead of clamping to the edge.
   bool wrapRepeat = false;
-  /// Every pixel is white and only alpha varies (the glyph atlas): the GPU keeps one byte a
-  /// pixel instead of four.
+  /// Every pixel is white and only alpha varies (the glyph atlas): `alpha` holds one byte a
+  /// pixel instead of four in `rgba`, and so does the GPU. Made by CreateAlpha.
   bool alphaOnly = false;
 
   /// A w × h texture filled with one colour.
   static std::shared_ptr<Texture> Create(int w, int h, Color fill = Color::White());
+  /// A w × h alpha-only texture, white and fully transparent.
+  static std::shared_ptr<Texture> CreateAlpha(int w, int h);
   /// The 1 × 1 white picture that empty sprites and materials use.
   static std::shared_ptr<Texture> White();
 

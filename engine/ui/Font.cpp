@@ -74,9 +74,8 @@ struct Font::Impl {
       return false;
     }
     FT_Stroker_New(library, &stroker);
-    atlas = Texture::Create(kInitialAtlasSize, kInitialAtlasSize, Color(1, 1, 1, 0));
+    atlas = Texture::CreateAlpha(kInitialAtlasSize, kInitialAtlasSize);
     atlas->name = "font atlas";
-    atlas->alphaOnly = true;
     return true;
   }
 
@@ -114,18 +113,15 @@ struct Font::Impl {
   bool Grow() {
     int w = atlas->width, h = atlas->height;
     if (w >= kMaxAtlasSize && h >= kMaxAtlasSize) return false;
-    const uint8_t blankPx[4] = {255, 255, 255, 0};
     if (h <= w && h < kMaxAtlasSize) {
       // Rows are stored top first, so new rows go at the end and old glyphs keep their places.
-      atlas->rgba.resize(static_cast<size_t>(w) * h * 2 * 4);
-      for (size_t i = static_cast<size_t>(w) * h * 4; i < atlas->rgba.size(); i += 4) std::memcpy(&atlas->rgba[i], blankPx, 4);
+      atlas->alpha.resize(static_cast<size_t>(w) * h * 2, 0);
       atlas->height = h * 2;
     } else {
-      std::vector<uint8_t> wider(static_cast<size_t>(w) * 2 * h * 4);
-      for (size_t i = 0; i < wider.size(); i += 4) std::memcpy(&wider[i], blankPx, 4);
+      std::vector<uint8_t> wider(static_cast<size_t>(w) * 2 * h, 0);
       for (int y = 0; y < h; ++y)
-        std::memcpy(&wider[static_cast<size_t>(y) * w * 2 * 4], &atlas->rgba[static_cast<size_t>(y) * w * 4], static_cast<size_t>(w) * 4);
-      atlas->rgba.swap(wider);
+        std::memcpy(&wider[static_cast<size_t>(y) * w * 2], &atlas->alpha[static_cast<size_t>(y) * w], static_cast<size_t>(w));
+      atlas->alpha.swap(wider);
       atlas->width = w * 2;
     }
     atlas->Apply();
@@ -137,8 +133,7 @@ struct Font::Impl {
     glyphs.clear();
     shelves.clear();
     nextShelfY = 0;
-    const uint8_t blankPx[4] = {255, 255, 255, 0};
-    for (size_t i = 0; i < atlas->rgba.size(); i += 4) std::memcpy(&atlas->rgba[i], blankPx, 4);
+    std::fill(atlas->alpha.begin(), atlas->alpha.end(), 0);
     atlas->Apply();
     ++generation;
   }
@@ -161,8 +156,7 @@ struct Font::Impl {
     for (int row = 0; row < g.height; ++row) {
       const unsigned char* src = bm.pitch >= 0 ? bm.buffer + static_cast<ptrdiff_t>(row) * bm.pitch
                                                : bm.buffer + static_cast<ptrdiff_t>(g.height - 1 - row) * -bm.pitch;
-      uint8_t* dst = &atlas->rgba[(static_cast<size_t>(g.atlasY + row) * aw + g.atlasX) * 4];
-      for (int col = 0; col < g.width; ++col) dst[col * 4 + 3] = src[col];
+      std::memcpy(&atlas->alpha[static_cast<size_t>(g.atlasY + row) * aw + g.atlasX], src, static_cast<size_t>(g.width));
     }
     atlas->Apply();
   }
@@ -256,7 +250,7 @@ FontMetrics Font::Metrics(int px) {
 }
 
 const std::shared_ptr<Texture>& Font::atlas() const {
-  if (!impl_->atlas) impl_->atlas = Texture::Create(1, 1, Color(1, 1, 1, 0));
+  if (!impl_->atlas) impl_->atlas = Texture::CreateAlpha(1, 1);
   return impl_->atlas;
 }
 

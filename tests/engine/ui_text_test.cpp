@@ -87,7 +87,7 @@ TEST_F(TextTest, ChineseAndEnglishBecomeGlyphQuadsFromTheAtlas) {
   // The atlas holds coverage in alpha: the glyphs' texels are not all empty.
   const Texture& atlas = *TheFont().atlas();
   int inked = 0;
-  for (size_t i = 3; i < atlas.rgba.size(); i += 4) inked += atlas.rgba[i] > 128;
+  for (uint8_t a : atlas.alpha) inked += a > 128;
   EXPECT_GT(inked, 500);
 }
 
@@ -352,7 +352,7 @@ TEST_F(TextTest, FullAtlasGrowsAndKeepsItsGlyphs) {
   ui::Font& font = TheFont();
   const ui::Glyph first = font.GetGlyph(U'恐', 64, false);
   const Texture& atlas = *font.atlas();
-  auto texel = [&](int x, int y) { return atlas.rgba[(static_cast<size_t>(y) * atlas.width + x) * 4 + 3]; };
+  auto texel = [&](int x, int y) { return atlas.alpha[static_cast<size_t>(y) * atlas.width + x]; };
   std::vector<uint8_t> before;
   for (int y = 0; y < first.height; ++y)
     for (int x = 0; x < first.width; ++x) before.push_back(texel(first.atlasX + x, first.atlasY + y));
