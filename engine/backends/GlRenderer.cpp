@@ -221,6 +221,7 @@ struct GlRenderer::Impl {
   RenderStats stats;
   CameraDrawList list;
   double lastFrameTime = 0;
+  int framesRendered = 0;
   bool profiling = false;
   FrameProfile profile;
 
@@ -280,6 +281,7 @@ bool GlRenderer::Impl::Init(std::string* error) {
   softwareRasteriser = context.rendererText.find("llvmpipe") != std::string::npos ||
                        context.rendererText.find("softpipe") != std::string::npos;
   cache.SetBlendMipmapLevels(!softwareRasteriser);
+  cache.SetCpuMipmaps(softwareRasteriser);
   if (version < 30) {
     if (error) *error = "OpenGL 3.3 or OpenGL ES 3.0 is needed, got " + context.versionText;
     return false;
@@ -556,6 +558,7 @@ void GlRenderer::Impl::RenderFrame(int w, int h) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
   }
   haveFrame = true;
+  ++framesRendered;
   cache.Collect();
   stats.textureBytes = cache.textureBytes();
   stats.meshBytes = cache.meshBytes();
@@ -676,7 +679,10 @@ void GlRenderer::Impl::DrawSky(const Camera& cam, const Material* sky, const Rec
   key.values[k++] = sky->isSky ? 1.0f : 0.0f;
   key.values[k++] = sky->mainTexture && !sky->mainTexture->isEmpty ? 1.0f : 0.0f;
   const GLuint target = Target();
-  if (plain) {
+  // The very first frame draws the sky straight in: making the copy would compile the copy's
+  // shaders too, and on a software rasteriser each costs the first frame tens of milliseconds.
+  // The copy is made from the next frame on.
+  if (plain || framesRendered == 0) {
     DrawSkyPicture(cam, sky, px);
     skyValid = false;
     ++stats.drawCalls;

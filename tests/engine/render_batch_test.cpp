@@ -80,8 +80,53 @@ TEST_F(RenderBatch, PartsSharingAMaterialAreOneDraw) {
   CameraDrawList list = Frame();
   ASSERT_EQ(list.opaque.size(), 2u);
   EXPECT_EQ(ByMaterial(list), (std::map<std::string, int>{{"red", 7 * kBoxTriangles}, {"grey", 7 * kBoxTriangles}}));
-  EXPECT_EQ(list.shadowCasters.size(), 2u);
+  // The shadow needs no materials: the whole model casts in one draw.
+  ASSERT_EQ(list.shadowCasters.size(), 1u);
+  EXPECT_EQ(Triangles(list.shadowCasters[0]), kParts * kBoxTriangles);
   EXPECT_EQ(Batcher().batchCount(), 2);
+  EXPECT_EQ(Batcher().shadowBatchCount(), 1);
+}
+
+TEST_F(RenderBatch, AModelCastsItsShadowInOutlineWithoutItsSmallParts) {
+  // Bolts on the front of the model: small on the screen and against the model.
+  std::vector<MeshRenderer*> bolts;
+  for (int i = 0; i < 3; ++i) {
+    GameObject* bolt = CreateObject("bolt" + std::to_string(i), &model->transform);
+    bolt->transform.localPosition = {i * 1.5f, 1.0f, -0.6f};
+    bolt->transform.localScale = Vector3(0.1f);
+    bolt->AddComponent<MeshFilter>(Mesh::Sphere(24, 16));
+    bolts.push_back(bolt->AddComponent<MeshRenderer>());
+    bolts.back()->SetSharedMaterial(grey);
+  }
+  // A round part: cast with a coarser stand-in than it is drawn with.
+  GameObject* belly = CreateObject("belly", &model->transform);
+  belly->transform.localScale = Vector3(1.2f);
+  const auto ball = Mesh::Sphere(24, 16);
+  belly->AddComponent<MeshFilter>(ball);
+  belly->AddComponent<MeshRenderer>()->SetSharedMaterial(red);
+  // 960 pixels show 20 units: the bolts are about 8 pixels across, the belly 100.
+  const int bellyDrawn = Mesh::ForPixels(ball, 100.0f)->triangleCount();
+  const int bellyCast = Mesh::ForPixels(ball, 50.0f)->triangleCount();
+  ASSERT_LT(bellyCast, bellyDrawn);
+  CameraDrawList list = Frame();
+  std::map<std::string, int> drawn = ByMaterial(list);
+  EXPECT_EQ(drawn["red"], 7 * kBoxTriangles + bellyDrawn);
+  EXPECT_GT(drawn["grey"], 7 * kBoxTriangles) << "the bolts are still drawn";
+  ASSERT_EQ(list.shadowCasters.size(), 1u);
+  const int cast = Triangles(list.shadowCasters[0]);
+  EXPECT_EQ(cast, kParts * kBoxTriangles + bellyCast) << "every plate, a coarser belly and no bolts";
+  // Hiding a plate takes it out of the shadow in the next frame.
+  parts[0]->gameObject().SetActive(false);
+  list = Frame();
+  ASSERT_EQ(list.shadowCasters.size(), 1u);
+  EXPECT_EQ(Triangles(list.shadowCasters[0]), cast - kBoxTriangles);
+  // A see-through part casts no shadow.
+  auto ghost = std::make_shared<Material>("ghost", Color(1, 1, 1, 0.3f));
+  ghost->SetRenderingMode(RenderingMode::Fade);
+  parts[1]->SetSharedMaterial(ghost);
+  list = Frame();
+  ASSERT_EQ(list.shadowCasters.size(), 1u);
+  EXPECT_EQ(Triangles(list.shadowCasters[0]), cast - 2 * kBoxTriangles);
 }
 
 TEST_F(RenderBatch, ChangesToPartsShowInTheNextFrame) {
