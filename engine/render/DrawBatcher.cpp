@@ -72,8 +72,8 @@ void DrawBatcher::Update() {
   ++frame_;
   RenderService& rs = RenderState();
   // The renderers that may take part.
-  std::vector<Renderer*> eligible;
-  eligible.reserve(rs.renderers.size());
+  std::vector<Renderer*>& eligible = eligible_;
+  eligible.clear();
   for (Renderer* r : rs.renderers) {
     if (typeid(*r) != typeid(MeshRenderer) || !r->isActiveAndEnabled()) continue;
     std::shared_ptr<Mesh> mesh = r->mesh();
@@ -90,7 +90,6 @@ void DrawBatcher::Update() {
 
   for (auto& [key, b] : batches_) b.seenFrame = -1;
   const Camera* cam = Camera::main();
-  std::unordered_map<Batch*, std::vector<Member>> next;
   shadowCandidates_.clear();
   seeThrough_.clear();
   // The anchor met last (a model's renderers come one after another) and its world matrix and scale.
@@ -165,8 +164,9 @@ void DrawBatcher::Update() {
         b.seenFrame = frame_;
         b.material = m;
         b.anchor = anchor;
+        b.next.clear();
       }
-      next[&b].push_back(Member{r, s, mesh.get(), mesh->version, toAnchor});
+      b.next.push_back(Member{r, s, mesh.get(), mesh->version, toAnchor});
     }
   }
 
@@ -177,18 +177,18 @@ void DrawBatcher::Update() {
       it = batches_.erase(it);
       continue;
     }
-    std::vector<Member>& now = next[&b];
-    if (now != b.members) {
-      b.members.swap(now);
+    if (b.next != b.members) {
+      b.members.swap(b.next);
       b.serial = b.members.front().renderer->serial();
       if (b.members.size() > 1) Rebuild(b);
       else b.merged.reset();
     }
     if (b.merged)
       for (size_t i = 0; i < b.members.size(); ++i)
-        memberOf_[SlotKey(b.members[i].renderer, b.members[i].subMesh)] = Slot{&b, static_cast<int>(i)};
+        memberOf_.push_back({SlotKey(b.members[i].renderer, b.members[i].subMesh), Slot{&b, static_cast<int>(i)}});
     ++it;
   }
+  std::sort(memberOf_.begin(), memberOf_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   UpdateShadows();
   // Forget objects not seen for a while (destroyed, or no longer carrying renderers).
   if (frame_ % 300 == 0)
@@ -224,7 +224,7 @@ void DrawBatcher::UpdateShadows() {
     const bool small = c.pixels >= 0 && c.pixels < kShadowMinPartPixels &&
                        2.0f * glm::length(c.local.extents) < kShadowMinPartShare * modelDiagonal;
     if (small)
-      shadowOf_[c.member.renderer] = nullptr;
+      shadowOf_.emplace_back(c.member.renderer, nullptr);
     else
       b.next.push_back(c.member);
   }
@@ -247,9 +247,10 @@ void DrawBatcher::UpdateShadows() {
       }
     }
     if (b.merged)
-      for (const Member& m : b.members) shadowOf_[m.renderer] = &b;
+      for (const Member& m : b.members) shadowOf_.emplace_back(m.renderer, &b);
     ++it;
   }
+  std::sort(shadowOf_.begin(), shadowOf_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
 }
 
 void DrawBatcher::Rebuild(Batch& b) {
@@ -297,26 +298,28 @@ void DrawBatcher::Apply(const Camera& camera, CameraDrawList& list) const {
   if (memberOf_.empty() && shadowOf_.empty()) return;
   const Matrix4 view = camera.viewMatrix();
   auto replace = [&](std::vector<DrawItem>& items) {
-    std::vector<DrawItem> out;
-    out.reserve(items.size());
+    std::vector<DrawItem>& out = applyOut_;
+    out.clear();
     // The groups met so far in this list, with their members in it.
-    std::vector<std::pair<const Batch*, size_t>> seen;  // batch, its item in `out`
-    std::vector<std::vector<int>> members;
+    std::vector<std::pair<const Batch*, size_t>>& seen = applySeen_;  // batch, its item in `out`
+    std::vector<std::vector<int>>& members = applyMembers_;
+    seen.clear();
     for (DrawItem& item : items) {
-      auto it = memberOf_.find(SlotKey(item.renderer, item.subMesh));
-      if (it == memberOf_.end()) {
+      const Slot* slot = FindSlot(SlotKey(item.renderer, item.subMesh));
+      if (!slot) {
         out.push_back(std::move(item));
         continue;
       }
-      const Batch* b = it->second.batch;
+      const Batch* b = slot->batch;
       size_t k = 0;
       while (k < seen.size() && seen[k].first != b) ++k;
       if (k < seen.size()) {
-        members[k].push_back(it->second.member);
+        members[k].push_back(slot->member);
         continue;
       }
       seen.emplace_back(b, out.size());
-      members.push_back({it->second.member});
+      if (members.size() < seen.size()) members.emplace_back();
+      members[seen.size() - 1].assign(1, slot->member);
       DrawItem merged = std::move(item);
       merged.mesh = b->merged;
       merged.subMesh = 0;
@@ -349,12 +352,13 @@ void DrawBatcher::Apply(const Camera& camera, CameraDrawList& list) const {
   replace(list.transparent);
   // A model casts with one draw of its shadow mesh; its small parts cast nothing.
   if (!shadowOf_.empty()) {
-    std::vector<DrawItem> out;
-    out.reserve(list.shadowCasters.size());
+    std::vector<DrawItem>& out = applyOut_;
+    out.clear();
     std::vector<const Batch*> emitted;
     for (DrawItem& item : list.shadowCasters) {
-      auto it = shadowOf_.find(item.renderer);
-      if (it == shadowOf_.end()) {
+      auto it = std::lower_bound(shadowOf_.begin(), shadowOf_.end(), item.renderer,
+                                 [](const auto& e, const Renderer* r) { return e.first < r; });
+      if (it == shadowOf_.end() || it->first != item.renderer) {
         out.push_back(std::move(item));
         continue;
       }
@@ -377,7 +381,14 @@ void DrawBatcher::Apply(const Camera& camera, CameraDrawList& list) const {
     list.shadowCasters.swap(out);
   }
   replace(list.shadowCasters);
+  // What was left in the scratch list (merged members) holds meshes and materials: let go.
+  applyOut_.clear();
   SortDrawList(list);
+}
+
+const DrawBatcher::Slot* DrawBatcher::FindSlot(uint64_t key) const {
+  auto it = std::lower_bound(memberOf_.begin(), memberOf_.end(), key, [](const auto& e, uint64_t k) { return e.first < k; });
+  return it != memberOf_.end() && it->first == key ? &it->second : nullptr;
 }
 
 int DrawBatcher::shadowBatchCount() const {

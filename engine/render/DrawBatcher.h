@@ -131,11 +131,13 @@ class DrawBatcher {
     const Batch* batch;
     int member;
   };
-  std::unordered_map<uint64_t, Slot> memberOf_;
+  // Sorted by key, rebuilt each Update (a vector keeps its room from frame to frame).
+  std::vector<std::pair<uint64_t, Slot>> memberOf_;
+  const Slot* FindSlot(uint64_t key) const;
   // The models' shadow meshes (key: anchor and layer), and what each renderer casts with:
   // its model's shadow mesh, or nothing (a small part left out).
   std::unordered_map<Key, Batch, KeyHash> shadowBatches_;
-  std::unordered_map<const Renderer*, const Batch*> shadowOf_;
+  std::vector<std::pair<const Renderer*, const Batch*>> shadowOf_;  // sorted by renderer
   // Kept from frame to frame so that a steady scene allocates nothing for them.
   struct ShadowCandidate {
     Member member;
@@ -144,6 +146,11 @@ class DrawBatcher {
     float pixels;  // that box's diagonal on the main camera's screen; < 0 when unknown
   };
   std::vector<ShadowCandidate> shadowCandidates_;
+  std::vector<Renderer*> eligible_;
+  // Apply's scratch lists.
+  mutable std::vector<DrawItem> applyOut_;
+  mutable std::vector<std::pair<const Batch*, size_t>> applySeen_;
+  mutable std::vector<std::vector<int>> applyMembers_;
   // Whether a material is drawn in the see-through pass, as found this frame.
   static constexpr size_t kSeeThroughCacheSize = 32;
   std::vector<std::pair<const Material*, bool>> seeThrough_;
