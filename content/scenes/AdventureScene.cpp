@@ -52,7 +52,6 @@ using engine::Vector3;
 using AdventureScene::MainAdventure;
 
 constexpr int kHudOrder = 10;
-constexpr float kCameraDistance = 8.0f;
 // Enemies on the field at once: enough that a child meets one every few seconds on a field this
 // size, few enough that a phone without a GPU keeps its frame rate.
 constexpr int kEnemyCount = 12;
@@ -119,14 +118,14 @@ void BuildWorld(engine::Scene& scene) {
   camObj->tag = "MainCamera";
   camObj->transform.localPosition = {0.8f, 5.5f, -4.0f};
   auto* cam = camObj->AddComponent<engine::Camera>();
-  cam->fieldOfView = 60.0f;
+  cam->fieldOfView = adventure::kCameraFieldOfView;
   cam->nearClipPlane = 0.3f;
   cam->farClipPlane = 260.0f;
   cam->clearFlags = engine::ClearFlags::Skybox;
   auto* drift = camObj->AddComponent<AdventureScene::DriftCamera>();
   drift->advancedOptions.isLookToTargetOnStart = true;
   // Far enough back that a child sees the dinosaur whole and the ground ahead of it.
-  drift->distance = kCameraDistance;
+  drift->distance = adventure::kCameraDistance;
   auto* turn = camObj->AddComponent<AdventureScene::ManualRotateCameraY>();
   coin->GetComponent<AdventureScene::Gold>()->m_camera = cam;
 

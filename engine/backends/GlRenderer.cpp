@@ -91,6 +91,8 @@ void SetUniform(GLint loc, int v) {
   if (loc >= 0) glUniform1i(loc, v);
 }
 Vector3 Rgb(Color c) { return Vector3(c.r, c.g, c.b); }
+
+
 Vector4 Rgba(Color c) { return Vector4(c.r, c.g, c.b, c.a); }
 
 // The light the frame uses (the scene's main directional light or our default).
@@ -896,7 +898,10 @@ void GlRenderer::Impl::DrawMesh(const engine::DrawItem& item, const Matrix4& vie
   // A mirrored object (negative scale) turns its triangles round.
   glFrontFace(glm::determinant(glm::mat3(item.model)) < 0 ? GL_CCW : GL_CW);
 
-  bool receive = shadowsOn && item.lit && item.renderer && item.renderer->receiveShadows;
+  bool receive = shadowsOn && item.lit && item.renderer && item.renderer->receiveShadows &&
+                 // Beyond the map nothing is shadowed: no lookup, which a software rasteriser
+                 // pays for at every pixel.
+                 CanBeShadowed(item.worldBounds, lightViewProj);
   const bool textured = m.mainTexture && !m.mainTexture->isEmpty;
   if (perVertex && !UseVertexLitVariant(textured, receive && !m.unlit, s.alphaTest)) return;
   SetUniform(mu.model, item.model);

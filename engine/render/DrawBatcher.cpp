@@ -121,7 +121,7 @@ void DrawBatcher::Update() {
     // so a model turning as a whole keeps its choice.
     const Bounds local = source->bounds().Transformed(toAnchor);
     float pixels = -1.0f;
-    if (cam && ((!source->lods.empty() && source->subMeshCount() == 1) || shadowCandidate)) {
+    if (cam && (source->HasStandIns() || shadowCandidate)) {
       if (anchor != lastAnchor || !anchor) {
         lastAnchor = anchor;
         anchorWorld = anchor ? anchor->transform.localToWorldMatrix() : Matrix4(1.0f);
@@ -131,11 +131,11 @@ void DrawBatcher::Update() {
       }
       const Vector3 where = Vector3(anchorWorld * Vector4(local.center, 1.0f));
       pixels = 2.0f * glm::length(local.extents) * anchorScale * cam->PixelsPerUnitAt(where);
-      if (!source->lods.empty() && source->subMeshCount() == 1) mesh = Mesh::ForPixels(source, pixels);
+      if (source->HasStandIns()) mesh = Mesh::ForPixels(source, pixels);
     }
     if (shadowCandidate) {
       const std::shared_ptr<Mesh>& outline =
-          pixels >= 0 && !source->lods.empty() && source->subMeshCount() == 1 ? Mesh::ForPixels(source, pixels * kShadowDetail)
+          pixels >= 0 && source->HasStandIns() ? Mesh::ForPixels(source, pixels * kShadowDetail)
                                                                              : mesh;
       Key shadowKey{};
       shadowKey.anchor = anchor;

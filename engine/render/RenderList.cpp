@@ -28,7 +28,7 @@ void BuildDrawList(const Camera& camera, CameraDrawList& out, int lightCullingMa
     if (!visible && !casts) continue;
     const float depth = (view * Vector4(wb.center, 1.0f)).z;
     // Small on screen: a coarser stand-in, if the mesh has one.
-    if (standIns && !mesh->lods.empty() && mesh->subMeshCount() == 1)
+    if (standIns && mesh->HasStandIns())
       mesh = Mesh::ForPixels(mesh, 2.0f * glm::length(wb.extents) * camera.PixelsPerUnitAt(wb.center));
     const auto& materials = r->sharedMaterials();
     const int subMeshes = mesh->subMeshCount();

@@ -232,6 +232,47 @@ TEST_F(RenderBatch, MirroredPartsStillFaceOut) {
   }
 }
 
+// A mesh of two materials (two sub-meshes) with a coarser stand-in of the same two: small on
+// screen, each material is drawn from the stand-in; a stand-in that covers the materials
+// otherwise is never used.
+TEST_F(RenderBatch, AMeshOfSeveralMaterialsIsDrawnWithAStandInOfTheSameMaterials) {
+  model->SetActive(false);
+  auto pair = [](int segments, int subMeshes) {
+    auto m = std::make_shared<Mesh>();
+    for (int k = 0; k < 2; ++k) {
+      auto ball = Mesh::Sphere(segments, segments / 2);
+      const uint32_t base = static_cast<uint32_t>(m->positions.size());
+      SubMesh sub;
+      sub.firstIndex = static_cast<int>(m->indices.size());
+      for (const Vector3& p : ball->positions) m->positions.push_back(p + Vector3(k * 1.5f, 0, 0));
+      for (uint32_t i : ball->indices) m->indices.push_back(base + i);
+      sub.indexCount = static_cast<int>(m->indices.size()) - sub.firstIndex;
+      if (subMeshes == 2 || k == 1) m->subMeshes.push_back(subMeshes == 2 ? sub : SubMesh{0, sub.firstIndex + sub.indexCount});
+    }
+    m->Apply();
+    return m;
+  };
+  const int fine = pair(24, 2)->triangleCount() / 2, coarse = pair(6, 2)->triangleCount() / 2;
+  struct Case {
+    int standInSubMeshes;
+    float orthographicSize;
+    int perMaterial;
+  };
+  for (Case c : {Case{2, 0.8f, fine}, Case{2, 200.0f, coarse}, Case{1, 200.0f, fine}}) {
+    auto mesh = pair(24, 2);
+    mesh->lods.push_back({pair(6, c.standInSubMeshes), 60.0f});
+    GameObject* g = CreateObject("pair");
+    g->AddComponent<MeshFilter>(mesh);
+    g->AddComponent<MeshRenderer>()->SetSharedMaterials({red, grey});
+    cam->orthographicSize = c.orthographicSize;
+    const std::map<std::string, int> drawn = ByMaterial(Frame());
+    EXPECT_EQ(drawn, (std::map<std::string, int>{{"red", c.perMaterial}, {"grey", c.perMaterial}}))
+        << c.standInSubMeshes << " sub-meshes, size " << c.orthographicSize;
+    Destroy(g);
+    engine::Engine::Get().RunFrames(1);
+  }
+}
+
 TEST_F(RenderBatch, SmallRoundPartsAreDrawnWithFewerTriangles) {
   GameObject* ball = CreateObject("ball");
   ball->AddComponent<MeshFilter>(Mesh::Sphere(24, 16));
