@@ -19,6 +19,7 @@
 #include "platform/DataDir.h"
 #include "platform/Settings.h"
 #include "platform/SqliteSettingsStore.h"
+#include "platform/SystemLanguage.h"
 #include "render/RenderResources.h"
 #include "ui/UiSystem.h"
 #include "scenes/Scenes.h"
@@ -65,8 +66,12 @@ bool StartEngine(const BootConfig& config) {
 
   engine::Settings::Install(std::make_unique<engine::SqliteSettingsStore>(engine::DataDir::FilePath("settings.db")));
   if (o.hasCatalogueUrl) SeverManager::SEVER_URL = o.catalogueUrl;
-  // The language is chosen at start-up from the system unless the player asked for one.
+  // The language is chosen at start-up from the system unless the player asked for one. One asked
+  // for is taken as the device's language too, as on a phone set to it: what reads the device's
+  // language (the adventure's countdown and pictures) then agrees with the rest of the game.
   App::language = o.lang.empty() ? "auto" : o.lang;
+  if (o.lang == "cn") engine::SystemLanguage::SetOverride("zh_CN");
+  if (o.lang == "en") engine::SystemLanguage::SetOverride("en");
   iphoneTest::s_showOnScreen = o.showLog;
   return true;
 }

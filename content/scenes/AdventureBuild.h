@@ -48,10 +48,21 @@ inline constexpr float kDinosaurHeight = 3.2f;
 /// crates and fences.
 inline constexpr float kCapsuleHeight = 2.2f;
 inline constexpr float kCapsuleRadius = 0.8f;
+/// The follow camera: how far behind the dinosaur it keeps, its field of view (degrees), and the
+/// nearest it comes when it dodges scenery (what the player's pieces are shaped for).
+inline constexpr float kCameraDistance = 8.0f;
+inline constexpr float kCameraFieldOfView = 60.0f;
+inline constexpr float kNearestCameraDistance = 0.75f * kCameraDistance;
 
 /// The inactive enemy template under "Enemies" (the big biped's model, tinted per clone).
 engine::GameObject* BuildEnemyTemplate(AdventureScene::TerrainObject* terrain);
 inline constexpr int kEnemyModel = 1;
+/// Enemies cast shadows only within this many units of the camera: one far off is a few pixels
+/// tall and its shadow fewer, and a dozen of them over the field would fill the shadow map.
+inline constexpr float kEnemyShadowReach = 30.0f;
+/// An enemy's piece smaller than this on screen (pixels across its box) is drawn in the
+/// coarsest shapes of its parts: an enemy about a hundred pixels tall or less.
+inline constexpr float kEnemyFarPixels = 80.0f;
 
 /// The breakable scenery (crates, barrels, rock piles, fences) under "Breakables".
 void BuildBreakables();

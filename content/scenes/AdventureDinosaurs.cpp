@@ -20,6 +20,7 @@
 #include "core/Bounds.h"
 #include "core/Engine.h"
 #include "core/Object.h"
+#include "core/Screen.h"
 #include "models/ModelObjects.h"
 #include "models/ModelSpec.h"
 #include "physics/Collider.h"
@@ -242,7 +243,17 @@ void RigDinosaur(int dino, engine::GameObject* root, bool lowDetail) {
   const float legSplit = (legMin + legMax) * 0.5f;
 
   std::array<PieceBuild, kPieceCount> builds;
+  // The enemies' pieces also come in the coarsest shapes, drawn when the enemy is far off.
+  std::array<PieceBuild, kPieceCount> farBuilds;
   const engine::Matrix4 toModel = model->transform.worldToLocalMatrix();
+  // The player's dinosaur is merged into pieces, which the renderer draws whole: each primitive
+  // is taken in the shape the renderer itself would draw it in at the size it has on this
+  // screen with the follow camera at its nearest (rounded edges a pixel or two across are cut
+  // corners). The enemies, a dozen seen from afar, are simpler still.
+  const float height = std::max(1.0f, spec.maxPoint.y - spec.minPoint.y);
+  const float scale = kDinosaurHeight / height;
+  const float pixelsPerUnit = static_cast<float>(engine::Screen::height()) /
+                              (2.0f * kNearestCameraDistance * std::tan(glm::radians(kCameraFieldOfView) * 0.5f));
   for (auto& child : model->children()) {
     if (!child->activeSelf() || child->name == spec.stand.name) continue;
     std::string group = "core";
@@ -254,24 +265,30 @@ void RigDinosaur(int dino, engine::GameObject* root, bool lowDetail) {
     const Piece piece = PieceOf(spec, group, partCentre, modelCentre, legSplit, quadruped);
     for (engine::MeshRenderer* r : child->GetComponentsInChildren<engine::MeshRenderer>()) {
       auto mesh = r->mesh();
-      if (mesh && lowDetail) mesh = LowDetail(mesh);
       auto material = r->sharedMaterial();
       if (!mesh || !material) continue;
+      const engine::Matrix4 m = toModel * r->transform().localToWorldMatrix();
+      if (lowDetail)
+        mesh = LowDetail(mesh);
+      else
+        mesh = engine::Mesh::ForPixels(mesh, 2.0f * glm::length(mesh->bounds().Transformed(m).extents) * scale * pixelsPerUnit);
       // Bolts are a few pixels at the adventure's distance: drawn with the joints, one draw less
       // for every piece.
       if (material == models::BoltMaterial()) material = models::JointMaterial();
-      const engine::Matrix4 m = toModel * r->transform().localToWorldMatrix();
       auto& slot = builds[piece].byMaterial[material.get()];
       slot.first = material;
       Append(slot.second, *mesh, m);
+      if (lowDetail) {
+        auto& far = farBuilds[piece].byMaterial[material.get()];
+        far.first = material;
+        Append(far.second, mesh->lods.empty() ? *mesh : *mesh->lods.back().mesh, m);
+      }
       builds[piece].bounds.Encapsulate(mesh->bounds().Transformed(m));
     }
   }
   engine::Destroy(scratch);
 
   // visual: turns the model's forward onto +z and scales it to the adventure's size.
-  const float height = std::max(1.0f, spec.maxPoint.y - spec.minPoint.y);
-  const float scale = kDinosaurHeight / height;
   engine::GameObject* visual = engine::CreateObject("visual", &root->transform);
   visual->transform.localRotation = glm::rotation(glm::normalize(spec.forward), Vector3(0, 0, 1));
   visual->transform.localScale = Vector3(scale);
@@ -308,10 +325,18 @@ void RigDinosaur(int dino, engine::GameObject* root, bool lowDetail) {
     }
     std::vector<std::shared_ptr<engine::Material>> materials;
     auto mesh = MergedMesh(b, pivot, materials);
+    if (lowDetail) {
+      // Same materials in the same order (both builds are keyed alike): the renderer may draw
+      // the stand-in for the whole piece.
+      std::vector<std::shared_ptr<engine::Material>> same;
+      mesh->lods.push_back({MergedMesh(farBuilds[static_cast<size_t>(i)], pivot, same), kEnemyFarPixels});
+    }
     engine::GameObject* g = engine::CreateObject(kNames[static_cast<size_t>(i)], &rigObj->transform);
     g->transform.localPosition = pivot;
     g->AddComponent<engine::MeshFilter>(mesh);
-    g->AddComponent<engine::MeshRenderer>()->SetSharedMaterials(std::move(materials));
+    auto* renderer = g->AddComponent<engine::MeshRenderer>();
+    renderer->SetSharedMaterials(std::move(materials));
+    if (lowDetail) renderer->shadowCastDistance = kEnemyShadowReach;
     rig->pieces[static_cast<size_t>(i)] = &g->transform;
   }
 

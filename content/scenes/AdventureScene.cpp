@@ -52,7 +52,6 @@ using engine::Vector3;
 using AdventureScene::MainAdventure;
 
 constexpr int kHudOrder = 10;
-constexpr float kCameraDistance = 8.0f;
 // Enemies on the field at once: enough that a child meets one every few seconds on a field this
 // size, few enough that a phone without a GPU keeps its frame rate.
 constexpr int kEnemyCount = 12;
@@ -119,14 +118,14 @@ void BuildWorld(engine::Scene& scene) {
   camObj->tag = "MainCamera";
   camObj->transform.localPosition = {0.8f, 5.5f, -4.0f};
   auto* cam = camObj->AddComponent<engine::Camera>();
-  cam->fieldOfView = 60.0f;
+  cam->fieldOfView = adventure::kCameraFieldOfView;
   cam->nearClipPlane = 0.3f;
   cam->farClipPlane = 260.0f;
   cam->clearFlags = engine::ClearFlags::Skybox;
   auto* drift = camObj->AddComponent<AdventureScene::DriftCamera>();
   drift->advancedOptions.isLookToTargetOnStart = true;
   // Far enough back that a child sees the dinosaur whole and the ground ahead of it.
-  drift->distance = kCameraDistance;
+  drift->distance = adventure::kCameraDistance;
   auto* turn = camObj->AddComponent<AdventureScene::ManualRotateCameraY>();
   coin->GetComponent<AdventureScene::Gold>()->m_camera = cam;
 
@@ -273,10 +272,11 @@ void BuildEndScreens(engine::Transform* root, MainAdventure* main) {
   Label(&body->transform, "title", English() ? "Well done!" : "太棒了！", 90, {1.0f, 0.72f, 0.2f, 1.0f}, {0.5f, 0.5f}, {0, 380}, {760, 140});
   Picture(&body->transform, "coinBig", "UI/coin", {0.5f, 0.5f}, {-150, 170}, {200, 200});
   engine::Text* earned = Label(&body->transform, "goldCount", "0", 110, kit::kBrown, {0.5f, 0.5f}, {90, 170}, {360, 170}, false);
-  // The claim button (a video, in the picture) for the gold once more: "x2" beside it.
+  // The claim button (a video, in the picture) for the gold once more: "x2" beside it, going
+  // with the button once the bonus is had.
   engine::Button* yes = Bind(&body->transform, "yesBtn", English() ? "En/claim" : "UI/claim", {0.5f, 0.5f}, {-40, -90},
                              {440, 174}, panel, &AdventureScene::PanelGameOver::OnClickRestart);
-  Label(&body->transform, "yesText", "x2", 80, {1.0f, 0.72f, 0.2f, 1.0f}, {0.5f, 0.5f}, {270, -90}, {160, 120});
+  Label(&yes->transform(), "yesText", "x2", 80, {1.0f, 0.72f, 0.2f, 1.0f}, {0.5f, 0.5f}, {310, 0}, {160, 120});
   engine::Button* no = Bind(&body->transform, "noBtn", "UI/btnNeutral", {0.5f, 0.5f}, {0, -310}, {400, 160}, panel,
                             &AdventureScene::PanelGameOver::OnClickBack);
   Label(&no->transform(), "noText", English() ? "Back" : "返回", 58, kit::kWhite, {0.5f, 0.5f}, {0, 6}, {360, 100});

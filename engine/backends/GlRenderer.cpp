@@ -91,6 +91,8 @@ void SetUniform(GLint loc, int v) {
   if (loc >= 0) glUniform1i(loc, v);
 }
 Vector3 Rgb(Color c) { return Vector3(c.r, c.g, c.b); }
+
+
 Vector4 Rgba(Color c) { return Vector4(c.r, c.g, c.b, c.a); }
 
 // The light the frame uses (the scene's main directional light or our default).
@@ -221,6 +223,7 @@ struct GlRenderer::Impl {
   RenderStats stats;
   CameraDrawList list;
   double lastFrameTime = 0;
+  int framesRendered = 0;
   bool profiling = false;
   FrameProfile profile;
 
@@ -280,6 +283,7 @@ bool GlRenderer::Impl::Init(std::string* error) {
   softwareRasteriser = context.rendererText.find("llvmpipe") != std::string::npos ||
                        context.rendererText.find("softpipe") != std::string::npos;
   cache.SetBlendMipmapLevels(!softwareRasteriser);
+  cache.SetCpuMipmaps(softwareRasteriser);
   if (version < 30) {
     if (error) *error = "OpenGL 3.3 or OpenGL ES 3.0 is needed, got " + context.versionText;
     return false;
@@ -556,6 +560,7 @@ void GlRenderer::Impl::RenderFrame(int w, int h) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
   }
   haveFrame = true;
+  ++framesRendered;
   cache.Collect();
   stats.textureBytes = cache.textureBytes();
   stats.meshBytes = cache.meshBytes();
@@ -676,7 +681,10 @@ void GlRenderer::Impl::DrawSky(const Camera& cam, const Material* sky, const Rec
   key.values[k++] = sky->isSky ? 1.0f : 0.0f;
   key.values[k++] = sky->mainTexture && !sky->mainTexture->isEmpty ? 1.0f : 0.0f;
   const GLuint target = Target();
-  if (plain) {
+  // The very first frame draws the sky straight in: making the copy would compile the copy's
+  // shaders too, and on a software rasteriser each costs the first frame tens of milliseconds.
+  // The copy is made from the next frame on.
+  if (plain || framesRendered == 0) {
     DrawSkyPicture(cam, sky, px);
     skyValid = false;
     ++stats.drawCalls;
@@ -890,7 +898,10 @@ void GlRenderer::Impl::DrawMesh(const engine::DrawItem& item, const Matrix4& vie
   // A mirrored object (negative scale) turns its triangles round.
   glFrontFace(glm::determinant(glm::mat3(item.model)) < 0 ? GL_CCW : GL_CW);
 
-  bool receive = shadowsOn && item.lit && item.renderer && item.renderer->receiveShadows;
+  bool receive = shadowsOn && item.lit && item.renderer && item.renderer->receiveShadows &&
+                 // Beyond the map nothing is shadowed: no lookup, which a software rasteriser
+                 // pays for at every pixel.
+                 CanBeShadowed(item.worldBounds, lightViewProj);
   const bool textured = m.mainTexture && !m.mainTexture->isEmpty;
   if (perVertex && !UseVertexLitVariant(textured, receive && !m.unlit, s.alphaTest)) return;
   SetUniform(mu.model, item.model);

@@ -3,6 +3,7 @@
 #include "backends/GlResources.h"
 
 #include "core/Log.h"
+#include "render/Mipmap.h"
 
 #include <algorithm>
 #include <cstring>
@@ -15,26 +16,6 @@ namespace {
 constexpr int kCollectEveryFrames = 120;
 // Pictures smaller than this on either side are always uploaded whole (little to gain).
 constexpr int kMinDroppableSide = 64;
-
-// Halves an RGBA picture (w × h, rows in any order) with a 2 × 2 box filter, as mipmap
-// generation would; an odd last row or column is folded into its neighbour.
-std::vector<uint8_t> HalveRgba(const std::vector<uint8_t>& src, int w, int h, int& outW, int& outH) {
-  outW = std::max(1, w / 2);
-  outH = std::max(1, h / 2);
-  std::vector<uint8_t> dst(static_cast<size_t>(outW) * outH * 4);
-  for (int y = 0; y < outH; ++y) {
-    const int y0 = std::min(2 * y, h - 1), y1 = std::min(2 * y + 1, h - 1);
-    for (int x = 0; x < outW; ++x) {
-      const int x0 = std::min(2 * x, w - 1), x1 = std::min(2 * x + 1, w - 1);
-      for (int c = 0; c < 4; ++c) {
-        const int sum = src[(static_cast<size_t>(y0) * w + x0) * 4 + c] + src[(static_cast<size_t>(y0) * w + x1) * 4 + c] +
-                        src[(static_cast<size_t>(y1) * w + x0) * 4 + c] + src[(static_cast<size_t>(y1) * w + x1) * 4 + c];
-        dst[(static_cast<size_t>(y) * outW + x) * 4 + c] = static_cast<uint8_t>((sum + 2) / 4);
-      }
-    }
-  }
-  return dst;
-}
 
 // How many of the finest levels a picture may leave out: only smooth colour pictures big
 // enough to matter (the glyph atlas and blocky pictures are drawn texel for texel).
@@ -129,35 +110,46 @@ void ResourceCache::Upload(GpuTexture& g, const engine::Texture& t, int drop) {
   static const std::vector<uint8_t> kNone;
   const std::vector<uint8_t>& pixels = t.alphaOnly ? kNone : t.Pixels();
   const bool haveAlpha = t.alphaOnly && w > 0 && h > 0 && t.alpha.size() >= static_cast<size_t>(w) * h;
+  bool uploaded = false;
   if (haveAlpha || (w > 0 && h > 0 && pixels.size() >= row * h)) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    // Level 0, bottom row first: one channel for an alpha-only picture (read back as white
+    // with that alpha), else RGBA.
+    const int channels = t.alphaOnly ? 1 : 4;
+    const GLint internal = t.alphaOnly ? GL_R8 : GL_RGBA8;
+    const GLenum format = t.alphaOnly ? GL_RED : GL_RGBA;
+    std::vector<uint8_t> level(static_cast<size_t>(w) * h * channels), next;
     if (t.alphaOnly) {
-      // One channel read back as white with that alpha.
-      std::vector<uint8_t> alpha(static_cast<size_t>(w) * h);
       for (int y = 0; y < h; ++y)
-        std::memcpy(&alpha[static_cast<size_t>(h - 1 - y) * w], &t.alpha[static_cast<size_t>(y) * w], static_cast<size_t>(w));
-      glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, w, h, 0, GL_RED, GL_UNSIGNED_BYTE, alpha.data());
+        std::memcpy(&level[static_cast<size_t>(h - 1 - y) * w], &t.alpha[static_cast<size_t>(y) * w], static_cast<size_t>(w));
       const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
       for (int c = 0; c < 4; ++c) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R + c, swizzle[c]);
     } else {
-      std::vector<uint8_t> flipped(row * h);
-      for (int y = 0; y < h; ++y) std::memcpy(&flipped[(h - 1 - y) * row], &pixels[y * row], row);
+      for (int y = 0; y < h; ++y) std::memcpy(&level[(h - 1 - y) * row], &pixels[y * row], row);
+      // The finest levels nobody reads are left out.
       for (int d = 0; d < drop; ++d) {
-        int hw = 0, hh = 0;
-        flipped = HalveRgba(flipped, w, h, hw, hh);
-        w = hw;
-        h = hh;
+        HalvePicture(level, w, h, 4, next, w, h);
+        level.swap(next);
       }
-      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
       const GLint swizzle[4] = {GL_RED, GL_GREEN, GL_BLUE, GL_ALPHA};
       for (int c = 0; c < 4; ++c) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R + c, swizzle[c]);
     }
+    glTexImage2D(GL_TEXTURE_2D, 0, internal, w, h, 0, format, GL_UNSIGNED_BYTE, level.data());
+    if (t.filterLinear && cpuMipmaps_) {
+      int lw = w, lh = h;
+      for (int l = 1; lw > 1 || lh > 1; ++l) {
+        HalvePicture(level, lw, lh, channels, next, lw, lh);
+        level.swap(next);
+        glTexImage2D(GL_TEXTURE_2D, l, internal, lw, lh, 0, format, GL_UNSIGNED_BYTE, level.data());
+      }
+    }
+    uploaded = true;
   } else {
     const uint8_t px[4] = {255, 255, 255, 255};
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, px);
   }
   if (t.filterLinear) {
-    glGenerateMipmap(GL_TEXTURE_2D);
+    if (!uploaded || !cpuMipmaps_) glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, blendMipmaps_ ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   } else {

@@ -50,6 +50,9 @@ class ResourceCache {
   /// Smooth pictures blend two mipmap levels (trilinear) unless this is off: then the nearer
   /// level is filtered alone, which costs half on a software rasteriser and is hard to tell.
   void SetBlendMipmapLevels(bool on) { blendMipmaps_ = on; }
+  /// Mipmaps averaged on the CPU (render/Mipmap.h) instead of drawn by the driver: a software
+  /// rasteriser draws them, compiling shaders for it on the first pictures.
+  void SetCpuMipmaps(bool on) { cpuMipmaps_ = on; }
   /// Deletes copies whose source is gone. Call once a frame.
   void Collect();
 
@@ -69,6 +72,7 @@ class ResourceCache {
   std::unordered_map<const engine::Texture*, GpuTexture> textures_;
   GLuint white_ = 0;
   bool blendMipmaps_ = true;
+  bool cpuMipmaps_ = false;
   int framesSinceCollect_ = 0;
 };
 

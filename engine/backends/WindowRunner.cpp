@@ -231,11 +231,6 @@ int RunWindow(const WindowRunOptions& options, std::function<bool()> beforeFrame
     ++frames;
     ++drawnFrames;
     lastDrawn = true;
-    if (frames == 1) {
-      Log::Info("first frame drawn " +
-                std::to_string(static_cast<int>(std::chrono::duration<double, std::milli>(Clock::now() - kProcessStart).count())) +
-                " ms after start");
-    }
     if (!options.screenshotPath.empty() && options.screenshotFrame >= 0 && frames >= std::max(1, options.screenshotFrame)) {
       saveScreenshot();
       break;
@@ -249,6 +244,8 @@ int RunWindow(const WindowRunOptions& options, std::function<bool()> beforeFrame
     if (profiling) renderer->Finish();
     const Clock::time_point presented = Clock::now();
     auto ms = [](Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); };
+    // When the player sees it: the present waits for a software rasteriser to finish drawing.
+    if (frames == 1) Log::Info("first frame presented " + std::to_string(static_cast<int>(ms(kProcessStart, presented))) + " ms after start");
     if (frames > 1) frameMs.Add(ms(now, presented));  // the first frame uploads everything
     if (profiling)
       profileRows.push_back({ms(now, updated), ms(updated, drawn), ms(drawn, presented), ms(now, presented),

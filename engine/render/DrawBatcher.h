@@ -12,6 +12,10 @@
 // body for now) or carries enough renderers below it to be a model of its own. Material colours
 // and pictures are read at draw time: changing a material's colour needs no rebuild.
 //
+// In the shadow pass a model is one draw: its casting parts merged whatever their material, each
+// as a coarser stand-in than it is drawn with (a shadow shows only an outline), and its small
+// parts (bolts, rivets) left out, which cast no shadow anybody could make out.
+//
 // Only plain MeshRenderers with small meshes take part; a renderer the batcher leaves alone is
 // drawn as it is. GPU-free: tests read the merged lists.
 #pragma once
@@ -19,6 +23,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "core/Math.h"
@@ -42,6 +47,13 @@ class DrawBatcher {
   /// Meshes above this many vertices are drawn on their own (terrain, big props).
   static constexpr int kMaxMeshVertices = 4096;
 
+  /// A part is left out of its model's shadow when it is smaller than this share of the model
+  /// and smaller than kShadowMinPartPixels on the main camera's screen (box diagonals).
+  static constexpr float kShadowMinPartShare = 0.08f;
+  static constexpr float kShadowMinPartPixels = 12.0f;
+  /// A part casts its shadow with the stand-in meant for this share of its size on screen.
+  static constexpr float kShadowDetail = 0.5f;
+
   /// Brings the groups up to date with the renderers. Once a frame, before the cameras draw.
   void Update();
   /// Replaces, in a list built by BuildDrawList, the items of merged renderers by one item per
@@ -50,11 +62,14 @@ class DrawBatcher {
 
   /// Groups of two or more renderers at the last Update.
   int batchCount() const;
+  /// Models drawn as one mesh in the shadow pass at the last Update.
+  int shadowBatchCount() const;
   /// Merged meshes built since the batcher was made (rebuilds included).
   int buildCount() const { return builds_; }
 
   struct Member {
     Renderer* renderer;
+    /// -1: the whole mesh (a model's shadow).
     int subMesh;
     const Mesh* mesh;
     int meshVersion;
@@ -66,6 +81,7 @@ class DrawBatcher {
     const Material* material;
     int layer;
     bool castShadows, receiveShadows;
+    float shadowCastDistance;
     /// World cell, for renderers with no anchor.
     std::array<int, 3> cell;
     bool operator==(const Key& o) const;
@@ -82,6 +98,13 @@ class DrawBatcher {
     const GameObject* anchor = nullptr;
     uint64_t serial = 0;
     int seenFrame = -1;
+    // A model's shadow only: its casting parts' box in the anchor's space, and the parts that
+    // cast this frame.
+    Bounds box = Bounds::Empty();
+    std::vector<Member> next;
+    // Each member's box in the anchor's space: the shadow's world box is made of these, which
+    // fits a turning model closer than the box of the whole merged mesh would.
+    std::vector<Bounds> parts;
   };
 
  private:
@@ -96,6 +119,8 @@ class DrawBatcher {
   };
   PoseRecord& Pose(const GameObject* g);
   void Rebuild(Batch& b);
+  // Brings the models' shadow meshes up to date with this frame's candidates.
+  void UpdateShadows();
 
   int frame_ = 0;
   int builds_ = 0;
@@ -106,7 +131,30 @@ class DrawBatcher {
     const Batch* batch;
     int member;
   };
-  std::unordered_map<uint64_t, Slot> memberOf_;
+  // Sorted by key, rebuilt each Update (a vector keeps its room from frame to frame).
+  std::vector<std::pair<uint64_t, Slot>> memberOf_;
+  const Slot* FindSlot(uint64_t key) const;
+  // The models' shadow meshes (key: anchor and layer), and what each renderer casts with:
+  // its model's shadow mesh, or nothing (a small part left out).
+  std::unordered_map<Key, Batch, KeyHash> shadowBatches_;
+  std::vector<std::pair<const Renderer*, const Batch*>> shadowOf_;  // sorted by renderer
+  // Kept from frame to frame so that a steady scene allocates nothing for them.
+  struct ShadowCandidate {
+    Member member;
+    Key key;
+    Bounds local;  // its box in the anchor's space
+    float pixels;  // that box's diagonal on the main camera's screen; < 0 when unknown
+  };
+  std::vector<ShadowCandidate> shadowCandidates_;
+  std::vector<Renderer*> eligible_;
+  // Apply's scratch lists.
+  mutable std::vector<DrawItem> applyOut_;
+  mutable std::vector<std::pair<const Batch*, size_t>> applySeen_;
+  mutable std::vector<std::vector<int>> applyMembers_;
+  // Whether a material is drawn in the see-through pass, as found this frame.
+  static constexpr size_t kSeeThroughCacheSize = 32;
+  std::vector<std::pair<const Material*, bool>> seeThrough_;
+  bool SeeThrough(const Material& m);
 };
 
 /// The batcher of the current engine.

@@ -13,6 +13,14 @@ const std::shared_ptr<Mesh>& Mesh::ForPixels(const std::shared_ptr<Mesh>& mesh, 
   return *best;
 }
 
+bool Mesh::HasStandIns() const {
+  if (lods.empty()) return false;
+  if (subMeshCount() == 1) return true;
+  for (const MeshLod& l : lods)
+    if (!l.mesh || l.mesh->subMeshCount() != subMeshCount()) return false;
+  return true;
+}
+
 SubMesh Mesh::GetSubMesh(int index) const {
   if (subMeshes.empty()) return SubMesh{0, static_cast<int>(indices.size())};
   if (index < 0 || index >= static_cast<int>(subMeshes.size())) return SubMesh{};

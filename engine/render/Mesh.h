@@ -52,6 +52,9 @@ class Mesh : public Resource {
   /// The mesh to draw when `mesh` is `pixels` across on screen: its coarsest stand-in still
   /// meant for that size, else the mesh itself.
   static const std::shared_ptr<Mesh>& ForPixels(const std::shared_ptr<Mesh>& mesh, float pixels);
+  /// Whether the renderer may draw this mesh with its stand-ins: it has some, and each covers
+  /// the mesh's materials the way the mesh does (one sub-mesh, or as many sub-meshes as it).
+  bool HasStandIns() const;
 
   int vertexCount() const { return static_cast<int>(positions.size()); }
   int triangleCount() const { return static_cast<int>(indices.size() / 3); }

@@ -23,12 +23,12 @@ void BuildDrawList(const Camera& camera, CameraDrawList& out, int lightCullingMa
     const Bounds wb = mesh->bounds().Transformed(model);
     const bool visible = camera.IsVisible(wb);
     const bool lit = (lightCullingMask & (1 << layer)) != 0;
-    bool casts = r->castShadows && lit && shadowDistance > 0 &&
-                 glm::distance(wb.ClosestPoint(camPos), camPos) <= shadowDistance;
+    const float reach = r->shadowCastDistance > 0 ? std::min(r->shadowCastDistance, shadowDistance) : shadowDistance;
+    bool casts = r->castShadows && lit && shadowDistance > 0 && glm::distance(wb.ClosestPoint(camPos), camPos) <= reach;
     if (!visible && !casts) continue;
     const float depth = (view * Vector4(wb.center, 1.0f)).z;
     // Small on screen: a coarser stand-in, if the mesh has one.
-    if (standIns && !mesh->lods.empty() && mesh->subMeshCount() == 1)
+    if (standIns && mesh->HasStandIns())
       mesh = Mesh::ForPixels(mesh, 2.0f * glm::length(wb.extents) * camera.PixelsPerUnitAt(wb.center));
     const auto& materials = r->sharedMaterials();
     const int subMeshes = mesh->subMeshCount();

@@ -6,7 +6,8 @@
 namespace engine {
 
 Renderer::Renderer(const Renderer& o)
-    : Component(o), castShadows(o.castShadows), receiveShadows(o.receiveShadows), materials_(o.materials_),
+    : Component(o), castShadows(o.castShadows), receiveShadows(o.receiveShadows),
+      shadowCastDistance(o.shadowCastDistance), materials_(o.materials_),
       owned_(o.materials_.size(), false) {}
 
 std::shared_ptr<Material> Renderer::sharedMaterial() const { return materials_.empty() ? nullptr : materials_[0]; }

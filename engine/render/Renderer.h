@@ -21,6 +21,9 @@ class Renderer : public Component {
 
   bool castShadows = true;
   bool receiveShadows = true;
+  /// Casts only while within this many world units of the camera (0: wherever the shadow
+  /// distance reaches). Small things that move about a big field need no shadow far off.
+  float shadowCastDistance = 0.0f;
 
   /// The layer of its object (cameras' culling masks select by it).
   int layer() const { return gameObject().layer(); }

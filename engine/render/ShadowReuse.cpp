@@ -30,4 +30,15 @@ bool ShadowCastersWithin(const std::vector<ShadowCasterPose>& drawn, const std::
   return true;
 }
 
+bool CanBeShadowed(const Bounds& box, const Matrix4& lightViewProj) {
+  Vector3 lo(1e30f), hi(-1e30f);
+  for (int c = 0; c < 8; ++c) {
+    const Vector3 corner(c & 1 ? box.max().x : box.min().x, c & 2 ? box.max().y : box.min().y, c & 4 ? box.max().z : box.min().z);
+    const Vector4 p = lightViewProj * Vector4(corner, 1.0f);  // orthographic: w is 1
+    lo = glm::min(lo, Vector3(p));
+    hi = glm::max(hi, Vector3(p));
+  }
+  return hi.x > -1.0f && lo.x < 1.0f && hi.y > -1.0f && lo.y < 1.0f && lo.z < 1.0f;
+}
+
 }  // namespace engine

@@ -1,4 +1,4 @@
-// When a shadow map drawn in an earlier frame still holds. A model swaying on its stand moves
+// When a shadow map drawn in an earlier frame still holds, and what it can shadow at all. A model swaying on its stand moves
 // its shadow by less than a texel of the map in most frames; drawing the map again then changes
 // nothing the player could see, and on a software rasteriser it costs a good part of the frame.
 // GPU-free: the renderer keeps what it drew the map with and asks here each frame.
@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/Bounds.h"
 #include "core/Math.h"
 #include "render/Mesh.h"
 
@@ -30,5 +31,10 @@ struct ShadowCasterPose {
 /// units along any axis of light space since (`lightView`: world to light space).
 bool ShadowCastersWithin(const std::vector<ShadowCasterPose>& drawn, const std::vector<ShadowCasterPose>& now,
                          const Matrix4& lightView, float limit);
+
+/// Whether any of `box` (world space) can be shadowed by a map drawn with `lightViewProj` (an
+/// orthographic projection along the light): seen along the light it overlaps the map and is
+/// not wholly beyond its far end. Outside the map the shader finds no shadow either.
+bool CanBeShadowed(const Bounds& box, const Matrix4& lightViewProj);
 
 }  // namespace engine

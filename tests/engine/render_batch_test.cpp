@@ -80,8 +80,53 @@ TEST_F(RenderBatch, PartsSharingAMaterialAreOneDraw) {
   CameraDrawList list = Frame();
   ASSERT_EQ(list.opaque.size(), 2u);
   EXPECT_EQ(ByMaterial(list), (std::map<std::string, int>{{"red", 7 * kBoxTriangles}, {"grey", 7 * kBoxTriangles}}));
-  EXPECT_EQ(list.shadowCasters.size(), 2u);
+  // The shadow needs no materials: the whole model casts in one draw.
+  ASSERT_EQ(list.shadowCasters.size(), 1u);
+  EXPECT_EQ(Triangles(list.shadowCasters[0]), kParts * kBoxTriangles);
   EXPECT_EQ(Batcher().batchCount(), 2);
+  EXPECT_EQ(Batcher().shadowBatchCount(), 1);
+}
+
+TEST_F(RenderBatch, AModelCastsItsShadowInOutlineWithoutItsSmallParts) {
+  // Bolts on the front of the model: small on the screen and against the model.
+  std::vector<MeshRenderer*> bolts;
+  for (int i = 0; i < 3; ++i) {
+    GameObject* bolt = CreateObject("bolt" + std::to_string(i), &model->transform);
+    bolt->transform.localPosition = {i * 1.5f, 1.0f, -0.6f};
+    bolt->transform.localScale = Vector3(0.1f);
+    bolt->AddComponent<MeshFilter>(Mesh::Sphere(24, 16));
+    bolts.push_back(bolt->AddComponent<MeshRenderer>());
+    bolts.back()->SetSharedMaterial(grey);
+  }
+  // A round part: cast with a coarser stand-in than it is drawn with.
+  GameObject* belly = CreateObject("belly", &model->transform);
+  belly->transform.localScale = Vector3(1.2f);
+  const auto ball = Mesh::Sphere(24, 16);
+  belly->AddComponent<MeshFilter>(ball);
+  belly->AddComponent<MeshRenderer>()->SetSharedMaterial(red);
+  // 960 pixels show 20 units: the bolts are about 8 pixels across, the belly 100.
+  const int bellyDrawn = Mesh::ForPixels(ball, 100.0f)->triangleCount();
+  const int bellyCast = Mesh::ForPixels(ball, 50.0f)->triangleCount();
+  ASSERT_LT(bellyCast, bellyDrawn);
+  CameraDrawList list = Frame();
+  std::map<std::string, int> drawn = ByMaterial(list);
+  EXPECT_EQ(drawn["red"], 7 * kBoxTriangles + bellyDrawn);
+  EXPECT_GT(drawn["grey"], 7 * kBoxTriangles) << "the bolts are still drawn";
+  ASSERT_EQ(list.shadowCasters.size(), 1u);
+  const int cast = Triangles(list.shadowCasters[0]);
+  EXPECT_EQ(cast, kParts * kBoxTriangles + bellyCast) << "every plate, a coarser belly and no bolts";
+  // Hiding a plate takes it out of the shadow in the next frame.
+  parts[0]->gameObject().SetActive(false);
+  list = Frame();
+  ASSERT_EQ(list.shadowCasters.size(), 1u);
+  EXPECT_EQ(Triangles(list.shadowCasters[0]), cast - kBoxTriangles);
+  // A see-through part casts no shadow.
+  auto ghost = std::make_shared<Material>("ghost", Color(1, 1, 1, 0.3f));
+  ghost->SetRenderingMode(RenderingMode::Fade);
+  parts[1]->SetSharedMaterial(ghost);
+  list = Frame();
+  ASSERT_EQ(list.shadowCasters.size(), 1u);
+  EXPECT_EQ(Triangles(list.shadowCasters[0]), cast - 2 * kBoxTriangles);
 }
 
 TEST_F(RenderBatch, ChangesToPartsShowInTheNextFrame) {
@@ -184,6 +229,47 @@ TEST_F(RenderBatch, MirroredPartsStillFaceOut) {
       const Vector3 face = glm::cross(b - a, c - a);
       ASSERT_GT(glm::dot(face, m.normals[m.indices[t]]), 0.0f) << item.material->name << " triangle " << t / 3;
     }
+  }
+}
+
+// A mesh of two materials (two sub-meshes) with a coarser stand-in of the same two: small on
+// screen, each material is drawn from the stand-in; a stand-in that covers the materials
+// otherwise is never used.
+TEST_F(RenderBatch, AMeshOfSeveralMaterialsIsDrawnWithAStandInOfTheSameMaterials) {
+  model->SetActive(false);
+  auto pair = [](int segments, int subMeshes) {
+    auto m = std::make_shared<Mesh>();
+    for (int k = 0; k < 2; ++k) {
+      auto ball = Mesh::Sphere(segments, segments / 2);
+      const uint32_t base = static_cast<uint32_t>(m->positions.size());
+      SubMesh sub;
+      sub.firstIndex = static_cast<int>(m->indices.size());
+      for (const Vector3& p : ball->positions) m->positions.push_back(p + Vector3(k * 1.5f, 0, 0));
+      for (uint32_t i : ball->indices) m->indices.push_back(base + i);
+      sub.indexCount = static_cast<int>(m->indices.size()) - sub.firstIndex;
+      if (subMeshes == 2 || k == 1) m->subMeshes.push_back(subMeshes == 2 ? sub : SubMesh{0, sub.firstIndex + sub.indexCount});
+    }
+    m->Apply();
+    return m;
+  };
+  const int fine = pair(24, 2)->triangleCount() / 2, coarse = pair(6, 2)->triangleCount() / 2;
+  struct Case {
+    int standInSubMeshes;
+    float orthographicSize;
+    int perMaterial;
+  };
+  for (Case c : {Case{2, 0.8f, fine}, Case{2, 200.0f, coarse}, Case{1, 200.0f, fine}}) {
+    auto mesh = pair(24, 2);
+    mesh->lods.push_back({pair(6, c.standInSubMeshes), 60.0f});
+    GameObject* g = CreateObject("pair");
+    g->AddComponent<MeshFilter>(mesh);
+    g->AddComponent<MeshRenderer>()->SetSharedMaterials({red, grey});
+    cam->orthographicSize = c.orthographicSize;
+    const std::map<std::string, int> drawn = ByMaterial(Frame());
+    EXPECT_EQ(drawn, (std::map<std::string, int>{{"red", c.perMaterial}, {"grey", c.perMaterial}}))
+        << c.standInSubMeshes << " sub-meshes, size " << c.orthographicSize;
+    Destroy(g);
+    engine::Engine::Get().RunFrames(1);
   }
 }
 

@@ -3,6 +3,8 @@
 // culling masks and draw order, and renderer bounds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <string>
 
@@ -241,6 +243,16 @@ TEST_F(RenderCamera, ShadowCastersStayWithinTheShadowDistance) {
   EXPECT_EQ(Names(list.shadowCasters), (std::vector<std::string>{"close", "offscreen"}));
   BuildDrawList(*cam, list, -1, 0);
   EXPECT_TRUE(list.shadowCasters.empty());
+  // A renderer's own reach: within it, it casts; beyond it (or beyond the shadow distance,
+  // whichever is nearer) it does not, while it is still drawn.
+  MakeBox("shortReach", {-1, 0, 10})->shadowCastDistance = 5;
+  MakeBox("longReach", {-1, 0, 30})->shadowCastDistance = 500;
+  BuildDrawList(*cam, list, -1, 40);
+  EXPECT_EQ(Names(list.shadowCasters), (std::vector<std::string>{"close", "offscreen", "longReach"}));
+  const std::vector<std::string> drawn = Names(list.opaque);
+  EXPECT_EQ(std::count(drawn.begin(), drawn.end(), "shortReach"), 1);
+  BuildDrawList(*cam, list, -1, 25);
+  EXPECT_EQ(Names(list.shadowCasters), (std::vector<std::string>{"close"}));
 }
 
 TEST_F(RenderCamera, RendererBoundsAreWorldBoxes) {

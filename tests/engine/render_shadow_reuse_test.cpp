@@ -1,6 +1,7 @@
 // The shadow map drawn before is kept only while it still shows every caster where it is: a
 // model that turns or moves by more than a texel, a caster that changes its mesh, appears or
 // goes away draws the map again; a model at rest or swaying by less than a texel keeps it.
+// Only what the map covers is looked up in it.
 #include <gtest/gtest.h>
 
 #include "render/ShadowReuse.h"
@@ -66,4 +67,25 @@ TEST(ShadowReuse, AChangedMeshOrIndexRunDrawsTheMapAgain) {
   part.ranges = {SubMesh{0, 6}};
   EXPECT_FALSE(ShadowCastersWithin(drawn, {part}, LightView(), 0.01f));
   EXPECT_TRUE(ShadowCastersWithin({part}, {part}, LightView(), 0.01f));
+}
+
+TEST(ShadowReuse, OnlyWhatTheMapCoversIsShadowed) {
+  // A map 8 units across centred on the origin, looking straight down from 10 units up.
+  const Matrix4 lightView =
+      glm::mat4_cast(glm::conjugate(LookRotation(Vector3(0, -1, 0), Vector3(0, 0, 1)))) *
+      glm::translate(Matrix4(1.0f), Vector3(0, -10, 0));
+  const Matrix4 lightViewProj = glm::orthoLH_NO(-4.0f, 4.0f, -4.0f, 4.0f, 0.0f, 20.0f) * lightView;
+  struct Case {
+    const char* what;
+    Bounds box;
+    bool shadowed;
+  };
+  const std::vector<Case> cases = {
+      {"the stand under the caster", Bounds(Vector3(0, 0, 0), Vector3(4, 0.5f, 4)), true},
+      {"reaching in from the side", Bounds(Vector3(5, 0, 0), Vector3(3, 1, 1)), true},
+      {"the next model along", Bounds(Vector3(9, 0, 0), Vector3(3, 1, 3)), false},
+      {"behind, across the map", Bounds(Vector3(0, 0, -9), Vector3(3, 1, 3)), false},
+      {"below the map's far end", Bounds(Vector3(0, -15, 0), Vector3(2, 2, 2)), false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(CanBeShadowed(c.box, lightViewProj), c.shadowed) << c.what;
 }

@@ -83,6 +83,7 @@ TEST_F(AdventureRun, TheBonusVideoDoublesTheGoldOnceAndTheBackButtonSavesIt) {
   Seconds(8.0);  // the video plays to its end and the bonus coin flies
   EXPECT_TRUE(panel->bonusGranted());
   EXPECT_EQ(engine::Find("yesBtn"), nullptr);
+  EXPECT_EQ(engine::Find("yesText"), nullptr) << "the x2 goes with its button";
   EXPECT_EQ(main()->goldCount(), start + 120);
   // Another video grants nothing more.
   ASSERT_TRUE(engine::PlatformScript::QueueAdOutcome("complete"));
@@ -94,6 +95,30 @@ TEST_F(AdventureRun, TheBonusVideoDoublesTheGoldOnceAndTheBackButtonSavesIt) {
   EXPECT_TRUE(IsActiveScene("ChoiceDio"));
   EXPECT_EQ(Store()["GoldStore"], std::to_string(start + 120));
   EXPECT_EQ(Store()["dinoChance"], "0");
+}
+
+// Back tapped while the bonus coin is still flying to the counter: the bonus is saved all the same.
+TEST_F(AdventureRun, LeavingWhileTheBonusCoinFliesKeepsTheBonus) {
+  OpenAdventure(0, 2);
+  QuietEnemies();
+  const int start = app().GoldStore;
+  main()->SetGoldCount(start + 36, false);  // three coins
+  Seconds(2.1);
+  main()->m_panelTimeEnd->OnClickNoThanks();
+  Seconds(3.5);
+  auto* panel = engine::Find("PanelGameOver")->GetComponent<AdventureScene::PanelGameOver>();
+  ASSERT_NE(panel, nullptr);
+  ASSERT_TRUE(engine::PlatformScript::QueueAdOutcome("complete"));
+  panel->OnClickRestart();
+  for (int i = 0; i < 60 * 10 && !panel->bonusGranted(); ++i) Frames(1);
+  ASSERT_TRUE(panel->bonusGranted());
+  Frames(2);  // the coin has only just set off
+  ASSERT_EQ(main()->goldCount(), start + 36);
+  panel->OnClickBack();
+  Seconds(3);
+  EXPECT_TRUE(IsActiveScene("ChoiceDio"));
+  EXPECT_EQ(app().GoldStore, start + 72);
+  EXPECT_EQ(Store()["GoldStore"], std::to_string(start + 72));
 }
 
 TEST_F(AdventureRun, TheTimeEndPanelGivesAMinuteForAVideoOrLeavesWithoutTheGold) {
@@ -146,6 +171,31 @@ TEST_F(AdventureRun, TheMinuteMoreIsOfferedOnceAndNoGoldIsLostMeanwhile) {
   ASSERT_NE(engine::Find("PanelGameOver"), nullptr);
   EXPECT_EQ(engine::Find("goldCount")->GetComponent<engine::Text>()->text, "48");
   EXPECT_EQ(Store()["GoldStore"], std::to_string(start + 48));
+}
+
+// A game played in Chinese counts down in Chinese and titles its sound menu in Chinese, one in
+// English in English, whatever the machine's own language.
+TEST_F(AdventureRun, TheEndCountdownAndTheMenuTitleSpeakTheGamesLanguage) {
+  struct Case {
+    const char* lang;
+    const char* timeUp;
+    const char* menuTitle;
+  };
+  for (const Case& c : {Case{"cn", "时间到", "UI/menuTitle"}, Case{"en", "Time is Up", "En/musicEn"}}) {
+    OpenAdventure(0, 2, c.lang);
+    QuietEnemies();
+    engine::Find("PanelInfo")->GetComponent<AdventureScene::PanelInfo>()->OnClickSettings();
+    Frames(2);
+    const engine::Image* title = engine::Find("menuImage")->GetComponent<engine::Image>();
+    ASSERT_NE(title->activeSprite(), nullptr);
+    EXPECT_EQ(title->activeSprite()->path, c.menuTitle) << c.lang;
+    Seconds(2.1);
+    main()->m_panelTimeEnd->OnClickNoThanks();
+    Frames(2);
+    ASSERT_NE(engine::Find("timeUpText"), nullptr) << c.lang;
+    EXPECT_EQ(engine::Find("timeUpText")->GetComponent<engine::Text>()->text, c.timeUp) << c.lang;
+    Stop();
+  }
 }
 
 // Declined, the offer grants nothing afterwards, even for a video that completes later.

@@ -24,12 +24,14 @@ shoot() { shoot_with "$1" "$2" "$4" --frames "$3"; }  # name lang frames size
 shoot loading_cn cn 3 540x960
 shoot hub_cn cn 240 540x960
 if [ "$mode" = smoke ]; then echo "screenshots: smoke passed"; exit 0; fi
-shoot hub_en en 240 540x960
-shoot hub_phone_en en 240 1080x2340
-shoot hub_tablet_en en 240 768x1024
 # The adventure, through its development entry: each dinosaur on the field, an attack, a burst
 # of coins, a fight with an enemy. The script's checks must pass too.
 shoot_script() { shoot_with "$1" "$2" "$4" --script "$here/$3"; }  # name lang script size
+# The hub on other shapes, stepped through its script (only its last frame is drawn); the hub
+# above plays its 240 frames in real time, each drawn, as the game does.
+shoot_script hub_en en hub.txt 540x960
+shoot_script hub_phone_en en hub.txt 1080x2340
+shoot_script hub_tablet_en en hub.txt 768x1024
 shoot_script adventure_dino1_cn cn adventure_dino1.txt 540x960
 shoot_script adventure_dino2_en en adventure_dino2.txt 540x960
 shoot_script adventure_dino3_en en adventure_dino3.txt 540x960
