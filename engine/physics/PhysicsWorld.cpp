@@ -664,6 +664,15 @@ void PhysicsWorld::Step() {
   if (stepping_) return;
   stepping_ = true;
   Reconcile();
+  if (bodies_.empty() && solverGrown_) {
+    // No body left to solve for (a busy screen was left): a fresh solver lets go of the scratch
+    // arrays the busiest step grew, megabytes after the adventure's bursts.
+    auto fresh = std::make_unique<btSequentialImpulseConstraintSolver>();
+    world_->setConstraintSolver(fresh.get());
+    solver_ = std::move(fresh);
+    solverGrown_ = false;
+  }
+  solverGrown_ = solverGrown_ || !bodies_.empty();
   PoseSync(true);
   ApplyBodyInputs();
   // One step of exactly the fixed length: no sub-steps, no interpolation.

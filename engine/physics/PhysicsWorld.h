@@ -243,6 +243,9 @@ class PhysicsWorld {
   std::vector<Collider*> queryStartOverlaps_;
   int hookId_ = 0;
   bool stepping_ = false;
+  // The solver has solved contacts since it was made: its scratch arrays have grown to the
+  // most contacts seen at once.
+  bool solverGrown_ = false;
   // Counts the colliders and bodies coming and going: while it stands still, a collider whose
   // transforms have not changed keeps its owner and placement.
   uint64_t structure_ = 1;

@@ -113,6 +113,23 @@ TEST_F(PhysicsTest, BoxRestsOnAStaticConcaveMesh) {
   EXPECT_NEAR(box->transform.position().y, 1.5f, 0.03f);
 }
 
+// A world left without bodies (a busy screen was left) lets its solver go; the next bodies are
+// solved as in a new world: stacked boxes land on the floor and on each other.
+TEST_F(PhysicsTest, AWorldEmptiedOfBodiesStillSolvesTheNextOnes) {
+  Floor();
+  std::vector<GameObject*> boxes;
+  for (int i = 0; i < 8; ++i) boxes.push_back(FallingBox("box" + std::to_string(i), Vector3(0, 1 + 1.2f * i, 0)));
+  Steps(150);
+  for (GameObject* b : boxes) Destroy(b);
+  Steps(5);
+  GameObject* low = FallingBox("low", Vector3(2, 3, 2));
+  GameObject* high = FallingBox("high", Vector3(2, 5, 2));
+  Steps(200);
+  EXPECT_NEAR(low->transform.position().y, 0.5f, 0.03f);
+  EXPECT_NEAR(high->transform.position().y, 1.5f, 0.05f);
+  EXPECT_TRUE(errors.empty());
+}
+
 // ---- gravity ----
 
 struct FallCase {
