@@ -54,6 +54,11 @@ void PanelGameOver::Update() {
   if (anim->GetCurrentAnimatorStateInfo(0).normalizedTime <= kBonusAt) return;
   anim->speed = 0;
   fGold->SetActive(false);
+  AddBonus();
+}
+
+void PanelGameOver::AddBonus() {
+  if (m_bonusAdded) return;
   m_bonusAdded = true;
   if (MainAdventure* main = MainAdventure::instance()) main->SetGoldCount(main->goldCount() + main->getGold, false);
 }
@@ -61,6 +66,8 @@ void PanelGameOver::Update() {
 void PanelGameOver::OnClickBack() {
   if (m_left) return;
   m_left = true;
+  // A bonus whose coin is still on its way to the counter is the player's all the same.
+  if (m_bonusGranted) AddBonus();
   gameObject().SetActive(false);
   App* app = App::instance();
   MainAdventure* main = MainAdventure::instance();

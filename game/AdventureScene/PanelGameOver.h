@@ -34,6 +34,9 @@ class PanelGameOver : public engine::Component {
  private:
   void OnBonusVideo();
 
+  /// The bonus joins the gold count (once): when its coin reaches the counter, or on leaving.
+  void AddBonus();
+
   bool m_shown = false;
   bool m_bonusGranted = false;
   bool m_bonusAdded = false;

@@ -97,6 +97,30 @@ TEST_F(AdventureRun, TheBonusVideoDoublesTheGoldOnceAndTheBackButtonSavesIt) {
   EXPECT_EQ(Store()["dinoChance"], "0");
 }
 
+// Back tapped while the bonus coin is still flying to the counter: the bonus is saved all the same.
+TEST_F(AdventureRun, LeavingWhileTheBonusCoinFliesKeepsTheBonus) {
+  OpenAdventure(0, 2);
+  QuietEnemies();
+  const int start = app().GoldStore;
+  main()->SetGoldCount(start + 36, false);  // three coins
+  Seconds(2.1);
+  main()->m_panelTimeEnd->OnClickNoThanks();
+  Seconds(3.5);
+  auto* panel = engine::Find("PanelGameOver")->GetComponent<AdventureScene::PanelGameOver>();
+  ASSERT_NE(panel, nullptr);
+  ASSERT_TRUE(engine::PlatformScript::QueueAdOutcome("complete"));
+  panel->OnClickRestart();
+  for (int i = 0; i < 60 * 10 && !panel->bonusGranted(); ++i) Frames(1);
+  ASSERT_TRUE(panel->bonusGranted());
+  Frames(2);  // the coin has only just set off
+  ASSERT_EQ(main()->goldCount(), start + 36);
+  panel->OnClickBack();
+  Seconds(3);
+  EXPECT_TRUE(IsActiveScene("ChoiceDio"));
+  EXPECT_EQ(app().GoldStore, start + 72);
+  EXPECT_EQ(Store()["GoldStore"], std::to_string(start + 72));
+}
+
 TEST_F(AdventureRun, TheTimeEndPanelGivesAMinuteForAVideoOrLeavesWithoutTheGold) {
   OpenAdventure(0, 2);
   QuietEnemies();
