@@ -15,6 +15,7 @@
 #include "backends/Window.h"
 #include "core/Engine.h"
 #include "core/Log.h"
+#include "platform/FreeMemory.h"
 #include "platform/NativeBridge.h"
 #include "ui/Overlay.h"
 
@@ -28,6 +29,11 @@ namespace {
 constexpr double kFrameRate = 60.0;
 // While minimised the loop only waits for the window to come back.
 constexpr int kMinimisedWaitMs = 100;
+// Every few seconds the heap's free memory is looked at; when a screen left behind more than
+// this (its objects, its GPU copies, the compiler's scratch memory for its shaders), the free
+// pages go back to the system.
+constexpr int kFreeMemoryCheckFrames = 300;
+constexpr size_t kReturnFreeMemoryAbove = 4u << 20;
 
 // One profiled frame.
 struct ProfileRow {
@@ -154,6 +160,7 @@ int RunWindow(const WindowRunOptions& options, std::function<bool()> beforeFrame
   const Clock::time_point start = Clock::now();
   Clock::time_point last = start;
   int frames = 0, drawnFrames = 0;
+  size_t freeAfterReturn = 0;  // the heap's free bytes after the last return to the system
   bool lastDrawn = false;
   int result = 0;
   bool screenshotDone = false;
@@ -191,6 +198,17 @@ int RunWindow(const WindowRunOptions& options, std::function<bool()> beforeFrame
                                        : std::chrono::duration<float>(now - last).count();
     last = now;
     Engine::Get().Frame(delta);
+    if (frames % kFreeMemoryCheckFrames == 0) {
+      // Free memory that is still there after a return is scattered between blocks in use; only
+      // what a screen left since then is worth another try.
+      const size_t free = FreeHeapBytes();
+      if (free > freeAfterReturn + kReturnFreeMemoryAbove) {
+        ReturnFreeMemory();
+        freeAfterReturn = FreeHeapBytes();
+      } else {
+        freeAfterReturn = std::min(freeAfterReturn, free);
+      }
+    }
     auto runEnds = [&] {
       return Engine::Get().quitRequested() || (options.maxFrames >= 0 && frames >= options.maxFrames) ||
              (options.maxSeconds >= 0 && std::chrono::duration<double>(Clock::now() - start).count() >= options.maxSeconds);

@@ -51,6 +51,9 @@ template <class T> void Add(const std::string& path, std::shared_ptr<T> resource
 /// Drops cached resources that nothing else holds.
 void UnloadUnusedAssets();
 int cachedCount();
+/// True while the resource of type T at path is in the cache.
+bool IsCached(std::type_index type, const std::string& path);
+template <class T> bool IsCached(const std::string& path) { return IsCached(std::type_index(typeid(T)), path); }
 
 /// Templates: object trees kept out of every scene. `build` fills the template's root once.
 void RegisterTemplate(const std::string& path, std::function<void(GameObject& root)> build);

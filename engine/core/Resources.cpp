@@ -78,15 +78,24 @@ void Add(std::type_index type, const std::string& path, std::shared_ptr<Resource
 }
 
 void UnloadUnusedAssets() {
-  for (auto it = S().cache.begin(); it != S().cache.end();) {
-    if (it->second.use_count() == 1)
-      it = S().cache.erase(it);
-    else
-      ++it;
+  // A resource may hold others (a sprite its picture): what it let go of is looked at again,
+  // until a sweep drops nothing.
+  for (bool dropped = true; dropped;) {
+    dropped = false;
+    for (auto it = S().cache.begin(); it != S().cache.end();) {
+      if (it->second.use_count() == 1) {
+        it = S().cache.erase(it);
+        dropped = true;
+      } else {
+        ++it;
+      }
+    }
   }
 }
 
 int cachedCount() { return static_cast<int>(S().cache.size()); }
+
+bool IsCached(std::type_index type, const std::string& path) { return S().cache.count(std::make_pair(type, path)) > 0; }
 
 void RegisterTemplate(const std::string& path, std::function<void(GameObject& root)> build) {
   S().templates[path] = TemplateDef{std::move(build), nullptr};

@@ -13,6 +13,7 @@
 #include "core/Math.h"
 #include "core/Resource.h"
 #include "core/Bounds.h"
+#include "core/LiveCount.h"
 
 namespace engine {
 
@@ -101,8 +102,12 @@ class Mesh : public Resource {
   /// the same shape. Do not edit it.
   static std::shared_ptr<Mesh> Primitive(PrimitiveType type);
 
+  /// Meshes alive now (every screen's meshes go when it is left, unless shared on purpose).
+  static int aliveCount() { return LiveCount<Mesh>::alive(); }
+
  private:
   Bounds bounds_ = Bounds::Empty();
+  LiveCount<Mesh> live_;
 };
 
 }  // namespace engine

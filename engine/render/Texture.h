@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/LiveCount.h"
 #include "core/Math.h"
 #include "core/Resource.h"
 
@@ -63,11 +64,15 @@ class Texture : public Resource {
   /// backend calls it once it has its own copy); Pixels() reads the file again if asked.
   void ReleasePixels() const;
 
+  /// Textures alive now (every screen's pictures go when it is left, unless shared on purpose).
+  static int aliveCount() { return LiveCount<Texture>::alive(); }
+
  private:
   void DecodeDeferred() const;
   mutable std::string deferredFile_;  // a PNG whose pixels are not read yet
   std::string sourceFile_;            // the PNG the picture was read from, if any
   mutable int decodedVersion_ = -1;   // version when the pixels were read from it
+  LiveCount<Texture> live_;
 };
 
 /// Writes w × h RGBA pixels (row 0 = top) as a PNG file. False (and the reason) on failure.

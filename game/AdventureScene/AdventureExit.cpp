@@ -12,8 +12,7 @@
 namespace AdventureScene {
 
 void LeaveAdventure() {
-  engine::SceneManager::UnloadSceneAsync(kAdventureScenePath);
-  engine::Resources::UnloadUnusedAssets();
+  Globe::UnloadScreen(kAdventureScenePath);
   App* app = App::instance();
   const int record = app ? app->recordNum : 0;
   if (record >= 0 && record <= 5) Globe::nextSceneName = Globe::SceneForRecord(record);

@@ -5,12 +5,15 @@
 #include "core/Scene.h"
 
 void Globe::ChangeScene(const std::string& fromScene, const std::string& target) {
-  if (!fromScene.empty()) {
-    engine::SceneManager::UnloadSceneAsync(fromScene);
-    engine::Resources::UnloadUnusedAssets();
-  }
+  if (!fromScene.empty()) UnloadScreen(fromScene);
   nextSceneName = target;
   engine::SceneManager::LoadScene("Loading");
+}
+
+void Globe::UnloadScreen(const std::string& scene) {
+  if (auto op = engine::SceneManager::UnloadSceneAsync(scene))
+    op->completed = [](engine::AsyncOperation&) { engine::Resources::UnloadUnusedAssets(); };
+  engine::Resources::UnloadUnusedAssets();
 }
 
 std::string Globe::SceneForRecord(int recordNum) {

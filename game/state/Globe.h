@@ -11,6 +11,9 @@ class Globe {
   /// The change of screen from `fromScene` (unloaded, unused assets released) to `target`.
   /// An empty `fromScene` skips the unload (start-up keeps the boot scene).
   static void ChangeScene(const std::string& fromScene, const std::string& target);
+  /// Unloads a screen's scene (at the end of this frame) and releases the unused assets now and
+  /// again once the scene is gone, so that what only that screen held goes with it.
+  static void UnloadScreen(const std::string& scene);
   /// The scene to go back to by the record's recordNum: 0 → "ChoiceDio", N → "Scene" + N.
   static std::string SceneForRecord(int recordNum);
 };

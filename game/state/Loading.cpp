@@ -74,5 +74,6 @@ void Loading::Update() {
 void Loading::Finish() {
   done_ = true;
   operation->allowSceneActivation = true;
-  engine::SceneManager::UnloadSceneAsync("Loading");
+  // By now the screen left is drawn no more: what only it held is released with this screen.
+  Globe::UnloadScreen("Loading");
 }

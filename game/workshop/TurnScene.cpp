@@ -61,8 +61,8 @@ void TurnScene::SwitchTo(const std::string& target) { Globe::ChangeScene("", tar
 
 void TurnScene::LeaveScreen() {
   const std::string s = screen();
-  if (workshop::DinoOfScene(s) > 0 || s == "ChoiceDio") engine::SceneManager::UnloadSceneAsync(s);
-  engine::Resources::UnloadUnusedAssets();
+  if (workshop::DinoOfScene(s) > 0 || s == "ChoiceDio") Globe::UnloadScreen(s);
+  else engine::Resources::UnloadUnusedAssets();
 }
 
 void TurnScene::Start() {
@@ -115,8 +115,8 @@ void TurnScene::goBack() { Click(); }
 
 void TurnScene::backHome() {
   const std::string s = screen();
-  if (workshop::DinoOfScene(s) > 0) engine::SceneManager::UnloadSceneAsync(s);
-  engine::Resources::UnloadUnusedAssets();
+  if (workshop::DinoOfScene(s) > 0) Globe::UnloadScreen(s);
+  else engine::Resources::UnloadUnusedAssets();
   SwitchTo("ChoiceDio");
   AdsManager::instance()->ShowInterstitial(kAdSpacing);
 }
@@ -144,8 +144,7 @@ void TurnScene::clickRefresh() {
   const int dino = workshop::DinoOfScene(s);
   if (dino == 0) return;
   if (App* app = App::instance()) app->reInit(dino);
-  engine::SceneManager::UnloadSceneAsync(s);
-  engine::Resources::UnloadUnusedAssets();
+  Globe::UnloadScreen(s);
   SwitchTo(s);
 }
 
@@ -159,8 +158,8 @@ void TurnScene::nextGame() {
     app->lockArr[static_cast<size_t>(dino)] = 1;
     GameDataManager::SetIntList("lockArr", app->lockArr);
   }
-  if (dino > 0) engine::SceneManager::UnloadSceneAsync(s);
-  engine::Resources::UnloadUnusedAssets();
+  if (dino > 0) Globe::UnloadScreen(s);
+  else engine::Resources::UnloadUnusedAssets();
   if (btn2) btn2->SetActive(false);
   SwitchTo("ChoiceDio");
 }
@@ -274,7 +273,6 @@ void TurnScene::closeBan() {
 
 void TurnScene::OnClick() {
   Click();
-  engine::SceneManager::UnloadSceneAsync("Scene1");
-  engine::Resources::UnloadUnusedAssets();
+  Globe::UnloadScreen("Scene1");
   engine::SceneManager::LoadSceneAsync("Scene2");
 }

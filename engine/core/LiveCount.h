@@ -1,0 +1,23 @@
+// How many objects of a kind are alive: a member of this type counts its owner in while the
+// owner exists (made, copied or moved into), so a test can see what a screen left behind.
+#pragma once
+#include <atomic>
+
+namespace engine {
+
+template <class Owner>
+class LiveCount {
+ public:
+  LiveCount() { ++alive_; }
+  LiveCount(const LiveCount&) { ++alive_; }
+  LiveCount& operator=(const LiveCount&) { return *this; }
+  ~LiveCount() { --alive_; }
+
+  /// Owners alive now.
+  static int alive() { return alive_.load(); }
+
+ private:
+  static inline std::atomic<int> alive_{0};
+};
+
+}  // namespace engine
