@@ -250,6 +250,8 @@ int main(int argc, char** argv) {
       }
     for (bool plain : {false, true}) {
       renderer.SetPlain(plain);
+      // The first frames after a switch redraw the sky's picture and the shadow map: not rest.
+      for (int i = 0; i < 3; ++i) hubFrame(scratch, false);
       for (int i = 0; i < blockFrames; ++i) hubFrame(plain ? plainRestS : restS, false);
       for (int i = 0; i < blockFrames; ++i) hubFrame(plain ? plainScrollS : scrollS, true);
       // Back to rest: let the carousel settle before the next rest block.
@@ -266,6 +268,7 @@ int main(int argc, char** argv) {
 
   // Where the time goes: one profiled block of each.
   renderer.SetProfiling(true);
+  for (int i = 0; i < 3; ++i) hubFrame(scratch, false);
   for (bool scroll : {false, true}) {
     std::vector<FrameTimes> passes(kRenderPassCount), cpu(kRenderPassCount);
     FrameTimes update, present;

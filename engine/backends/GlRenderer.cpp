@@ -207,10 +207,12 @@ struct GlRenderer::Impl {
   bool shadowValid = false;
   float shadowTexelWorld = 0;  // world units per shadow map texel this frame
   float shadowDrawnTexelWorld = 0;  // the same when the map was drawn
-  // A model swaying on its stand moves its shadow by less than a texel in most frames: the map
+  // A model swaying on its stand moves its shadow by a texel or two in most frames: the map
   // drawn before still holds when the same casters, in the same light, have each moved less
-  // than this many of its texels in light space (and the map is still the size wanted).
-  static constexpr float kShadowReuseTexels = 1.0f;
+  // than this many of its texels in light space (and the map is still the size wanted). The map
+  // has about a texel per screen pixel, so the shadow lags a sway by two pixels at most; it
+  // halves the redraws of a swaying dinosaur's map.
+  static constexpr float kShadowReuseTexels = 2.0f;
   // The light-space box the map covers (x, y), as drawn and as wanted this frame.
   Vector2 shadowDrawnMin{0.0f}, shadowDrawnMax{0.0f}, shadowBoxMin{0.0f}, shadowBoxMax{0.0f};
   bool ShadowStillFits(const Matrix4& lightView) const;
