@@ -195,14 +195,15 @@ struct Series {
   FrameTimes times;
   RenderStats stats;
   int shadowMaps = 0;  // frames that drew the shadow map again
+  int skyPictures = 0;  // pictures of the sky drawn (a new sky, or one drawn ahead)
 };
 
 void PrintRow(const Series& s, double floorMedian, double floorP99) {
   std::printf("%-14s median %7.2f ms  p99 %7.2f ms  (x%.2f / x%.2f of the floor)  draws %4d  triangles %6d + %6d shadow"
-              "  shadow map drawn in %d of %d frames\n",
+              "  shadow map drawn in %d, sky in %d of %d frames\n",
               s.name, s.times.median(), s.times.p99(), floorMedian > 0 ? s.times.median() / floorMedian : 0.0,
               floorP99 > 0 ? s.times.p99() / floorP99 : 0.0, s.stats.drawCalls, s.stats.triangles, s.stats.shadowTriangles,
-              s.shadowMaps, static_cast<int>(s.times.count()));
+              s.shadowMaps, s.skyPictures, static_cast<int>(s.times.count()));
 }
 
 }  // namespace
@@ -233,6 +234,7 @@ int main(int argc, char** argv) {
     s.times.Add(bench.TimedFrame());
     s.stats = renderer.stats();
     s.shadowMaps += s.stats.shadowMapsDrawn;
+    s.skyPictures += s.stats.skyPicturesDrawn;
   };
   // A warm-up block of each, not counted.
   Series scratch{"", {}, {}};
