@@ -57,6 +57,9 @@ class Collider : public Component {
   uint32_t id_;                               // creation order; never reused
   detail::PhysicsWorld* world_ = nullptr;     // set while registered with a world
   detail::ColliderRecord* record_ = nullptr;  // the world's bookkeeping for it
+  // Has been told to ignore another collider (and may still): pairs of colliders that never
+  // were are not looked up in the world's list of ignored pairs, which most pairs never need.
+  bool ignoring_ = false;
 };
 
 /// A box of `size` (local units, before scale) around `center`.

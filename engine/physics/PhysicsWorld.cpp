@@ -40,7 +40,7 @@ bool ChildPairAllowed(const btCollisionShape* s0, const btCollisionShape* s1) {
   auto* b = static_cast<const ChildShape*>(s1->getUserPointer());
   if (!a || !b) return true;
   if (!a->collider || !b->collider) return false;
-  return !a->world->IsIgnored(a->colliderId, b->colliderId);
+  return !a->world->IsIgnoredPair(*a->collider, *b->collider);
 }
 
 // Asks the world whether two objects interact at all, at every step. A pair that stops
@@ -158,6 +158,18 @@ class SteppingWorld final : public btDiscreteDynamicsWorld {
                 btCollisionConfiguration* config)
       : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, config) {
     m_predictiveManifolds.reserve(kContactPoolSize / 2);
+  }
+
+  // Bullet works out the box of every object at every step. A static or kinematic object moves
+  // only when this world places it (SetObjectPose), which brings its box up to date there and
+  // then: only moving bodies need it here. Left alone, a standing object also keeps its place
+  // in the broadphase's tree of things that stand still, instead of being taken out of it and
+  // put back at every step, which keeps ray casts and pair finding cheap.
+  void updateAabbs() override {
+    for (int i = 0; i < m_collisionObjects.size(); ++i) {
+      btCollisionObject* o = m_collisionObjects[i];
+      if (!o->isStaticOrKinematicObject() && (m_forceUpdateAllAabbs || o->isActive())) updateSingleAabb(o);
+    }
   }
 
  protected:
@@ -684,7 +696,7 @@ void PhysicsWorld::Step() {
 
 // ---- ignoring pairs ----
 
-void PhysicsWorld::SetIgnore(const Collider& a, const Collider& b, bool ignore) {
+void PhysicsWorld::SetIgnore(Collider& a, Collider& b, bool ignore) {
   uint64_t key = PairKey(a.id_, b.id_);
   if (!ignore) {
     auto at = std::lower_bound(ignored_.begin(), ignored_.end(), key);
@@ -693,6 +705,7 @@ void PhysicsWorld::SetIgnore(const Collider& a, const Collider& b, bool ignore) 
   }
   auto at = std::lower_bound(ignored_.begin(), ignored_.end(), key);
   if (at == ignored_.end() || *at != key) ignored_.insert(at, key);
+  a.ignoring_ = b.ignoring_ = true;
   // Drop the pair's current contacts at once, or Bullet would keep pushing them apart.
   if (a.record_ && b.record_ && a.record_->proxy && b.record_->proxy && a.record_->proxy != b.record_->proxy) {
     btBroadphaseProxy* p0 = a.record_->proxy->object->getBroadphaseHandle();
@@ -720,7 +733,7 @@ bool PhysicsWorld::ProxiesInteract(const Proxy& a, const Proxy& b) const {
   if (ignored_.empty()) return true;
   for (auto& ca : a.children)
     for (auto& cb : b.children)
-      if (ca->collider && cb->collider && !IsIgnored(ca->colliderId, cb->colliderId)) return true;
+      if (ca->collider && cb->collider && !IsIgnoredPair(*ca->collider, *cb->collider)) return true;
   return false;
 }
 

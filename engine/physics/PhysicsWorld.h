@@ -154,9 +154,11 @@ class PhysicsWorld {
   Vector3 gravity{0.0f, -9.81f, 0.0f};
   bool queriesHitTriggers = true;
 
-  void SetIgnore(const Collider& a, const Collider& b, bool ignore);
+  void SetIgnore(Collider& a, Collider& b, bool ignore);
   bool IsIgnored(uint32_t a, uint32_t b) const;
-  bool IsIgnoredPair(const Collider& a, const Collider& b) const { return IsIgnored(a.id_, b.id_); }
+  bool IsIgnoredPair(const Collider& a, const Collider& b) const {
+    return a.ignoring_ && b.ignoring_ && IsIgnored(a.id_, b.id_);
+  }
 
   // Queries (each syncs first). Results are sorted nearest first (ties by collider id). They are
   // written into buffers the world keeps, so a query costs no allocation once the buffers have
