@@ -145,6 +145,7 @@ AdventureScene::TerrainObject* BuildTerrain() {
   std::mt19937 layout(20261224u);
   auto range = [&layout](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(layout); };
   int placedTrees = 0, placedRocks = 0;
+  std::vector<AdventureScene::TerrainObject::Crown> crownList;
   for (int attempt = 0; attempt < 400 && (placedTrees < 34 || placedRocks < 22); ++attempt) {
     const float a = range(0.0f, glm::two_pi<float>());
     const bool inside = attempt % 3 != 0;
@@ -157,8 +158,12 @@ AdventureScene::TerrainObject* BuildTerrain() {
     if (tree) {
       const float s = range(0.8f, 1.3f);
       AddBox(*trees, *cylinder, Placement({x, y + 1.2f * s, z}, {0, 0, 0}, Vector3(0.5f, 2.4f, 0.5f) * s), 0, treeSubs);
-      AddBox(*trees, *cone, Placement({x, y + 3.6f * s, z}, {0, 0, 0}, Vector3(2.8f, 3.0f, 2.8f) * s), 1, treeSubs);
-      AddBox(*trees, *cone, Placement({x, y + 5.2f * s, z}, {0, 0, 0}, Vector3(2.0f, 2.4f, 2.0f) * s), 1, treeSubs);
+      // Two cones of leaves (the unit cone: radius 0.5 on a height of 1 about its middle).
+      const std::array<std::pair<float, Vector3>, 2> crowns{{{3.6f, Vector3(2.8f, 3.0f, 2.8f)}, {5.2f, Vector3(2.0f, 2.4f, 2.0f)}}};
+      for (const auto& [middle, size] : crowns) {
+        AddBox(*trees, *cone, Placement({x, y + middle * s, z}, {0, 0, 0}, size * s), 1, treeSubs);
+        crownList.push_back({Vector3(x, y + (middle - 0.5f * size.y) * s, z), 0.5f * size.x * s, size.y * s});
+      }
       engine::GameObject* col = engine::CreateObject("tree", &terrain->transform);
       col->transform.localPosition = Vector3(x, y, z);
       auto* c = col->AddComponent<engine::CapsuleCollider>();
@@ -187,6 +192,7 @@ AdventureScene::TerrainObject* BuildTerrain() {
   rockView->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(Mat("AdventureRock", 0x9AA3AF, 0.25f));
 
   auto* field = terrain->AddComponent<AdventureScene::TerrainObject>();
+  field->m_crowns = std::move(crownList);
   engine::GameObject* edges = engine::CreateObject("edgePoints", &terrain->transform);
   int n = 0;
   for (const Vector3& c : EdgeCorners()) {

@@ -14,8 +14,10 @@
 #include "core/Log.h"
 #include "core/Scene.h"
 #include "core/Screen.h"
+#include "core/Time.h"
 #include "render/Camera.h"
 #include "render/DrawBatcher.h"
+#include "render/FrameDamage.h"
 #include "render/Highlighter.h"
 #include "render/Light.h"
 #include "render/Material.h"
@@ -47,6 +49,13 @@ constexpr int kShadowMapSides[] = {256, 384, 512, 768, 1024, 1536, 2048, 3072, 4
 // Shadow depths are kept in 16 bits: half the memory of 24 (which the software rasteriser
 // stores in 32), and plenty over a map fitted to its casters.
 constexpr size_t kShadowTexelBytes = 2;
+// Sky pictures kept at once: as many as fit in this many bytes, at least one and at most
+// kMaxSkyPictures (at 540 x 960 six pictures of 2 MB; at 1080 x 1920 one of 8 MB).
+constexpr size_t kSkyPictureBudget = size_t{16} << 20;
+constexpr int kMaxSkyPictures = 6;
+// A picture not copied for this many frames, and not of a sky the scene names as coming up, is
+// let go.
+constexpr int kSkyPictureIdleFrames = 300;
 // The glow is drawn as rings of growing width and fading strength (fractions of the width and
 // of the glow's alpha).
 constexpr float kGlowRingWidth[3] = {0.45f, 0.75f, 1.0f};
@@ -105,6 +114,39 @@ struct FrameLight {
   int cullingMask;
 };
 
+// Everything a sky's picture depends on.
+struct SkyKey {
+  const Material* material = nullptr;
+  const Texture* texture = nullptr;
+  int textureVersion = -1;
+  int width = 0, height = 0;
+  float values[22] = {};
+  bool operator==(const SkyKey& o) const {
+    return material == o.material && texture == o.texture && textureVersion == o.textureVersion && width == o.width &&
+           height == o.height && std::equal(std::begin(values), std::end(values), std::begin(o.values));
+  }
+};
+
+SkyKey MakeSkyKey(const Material& sky, int w, int h) {
+  SkyKey key;
+  key.material = &sky;
+  key.texture = sky.mainTexture.get();
+  key.textureVersion = sky.mainTexture ? sky.mainTexture->version : -1;
+  key.width = w;
+  key.height = h;
+  const Color cs[] = {sky.color, sky.skyTop, sky.skyHorizon, sky.skySunColor};
+  int k = 0;
+  for (const Color& c : cs)
+    for (float v : {c.r, c.g, c.b, c.a}) key.values[k++] = v;
+  key.values[k++] = sky.skyExponent;
+  key.values[k++] = sky.skySunPosition.x;
+  key.values[k++] = sky.skySunPosition.y;
+  key.values[k++] = sky.skySunRadius;
+  key.values[k++] = sky.isSky ? 1.0f : 0.0f;
+  key.values[k++] = sky.mainTexture && !sky.mainTexture->isEmpty ? 1.0f : 0.0f;
+  return key;
+}
+
 // Uniform locations of the mesh program, looked up once.
 struct MeshUniforms {
   GLint model, viewProj, lightViewProj, normalMatrix, uvScaleOffset, texture, shadowMap, color, emission, lightDir,
@@ -162,36 +204,55 @@ struct GlRenderer::Impl {
   // drawn in full every frame, an offscreen frame copied to the window.
   bool plain = false;
   GLuint emptyVao = 0;
-  // Offscreen frame.
-  // Drawn into frameFbo (multisampled when the quality level smooths edges), resolved into
-  // resolveFbo, which holds the last frame for screenshots and is copied to the window.
-  GLuint frameFbo = 0, frameColor = 0, frameDepth = 0;
+  // The frame, drawn offscreen into frameFbo and copied to the window. It is kept from frame to
+  // frame: a frame draws again only the parts of the screen that changed (see FrameDamage.h).
+  // With multisampling it is resolved into resolveFbo, which then holds the last frame for
+  // screenshots and the copy to the window.
+  GLuint frameFbo = 0, frameColor = 0, frameDepth = 0;  // frameColor: a picture, or with samples a buffer
   GLuint resolveFbo = 0, resolveColor = 0;
   int frameWidth = 0, frameHeight = 0, frameSamples = -1;
   bool haveFrame = false;
-  // Drawing straight into the window this frame (no multisampling): no offscreen frame, no
-  // copies. Needs a window with depth and stencil.
-  bool direct = false;
-  bool windowDepthStencil = false;
-  // Keep a copy of each frame for ReadLastFrame after it has been presented.
-  bool keepFrameCopy = false;
   // The framebuffer this frame is drawn into.
-  GLuint Target() const { return direct ? 0 : frameFbo; }
-  // The sky, drawn once into its own picture and copied while nothing about it changes.
-  GLuint skyFbo = 0, skyColor = 0;
-  struct SkyKey {
-    const Material* material = nullptr;
-    const Texture* texture = nullptr;
-    int textureVersion = -1;
-    int width = 0, height = 0;
-    float values[22] = {};
-    bool operator==(const SkyKey& o) const {
-      return material == o.material && texture == o.texture && textureVersion == o.textureVersion && width == o.width &&
-             height == o.height && std::equal(std::begin(values), std::end(values), std::begin(o.values));
-    }
+  GLuint Target() const { return frameFbo; }
+  // The frame and the sky's pictures are kept upside down (their first row is the top of the
+  // screen) and in the window's byte order (blue first, on desktop GL), as the window keeps its
+  // pixels: the copy of the frame to the window, which turns it the right way up, is then a
+  // plain copy of memory on a software rasteriser rather than a pass over every pixel. Drawing
+  // turns y over on the way in: meshes through their projection, the sky and the interface in
+  // their shaders, rectangles here.
+  int FlippedY(int y, int height) const { return frameHeight - y - height; }
+  void Scissor(const PixelRect& r) const { glScissor(r.x0, FlippedY(r.y0, r.y1 - r.y0), r.x1 - r.x0, r.y1 - r.y0); }
+  // A colour picture of the frame's kind for a framebuffer: w x h, upside down, in the
+  // window's byte order.
+  GLuint MakeFramePicture(int w, int h) const;
+  // What changed since the frame before, and the parts of the screen drawn again this frame.
+  FrameDamage damage;
+  std::vector<PixelRect> regions;
+  // Set when nothing of the frame before may be kept (RedrawAll, a new frame buffer).
+  bool redrawAll = true;
+  // Everything outside the fingerprinted meshes and interface that decides the picture.
+  uint64_t lastViewFingerprint = 0;
+  // Screen rectangles of this frame's meshes (in the camera's lists' order) and interface
+  // commands.
+  std::vector<PixelRect> opaqueRects, transparentRects, uiRects;
+  // The sky, drawn once into a picture of its own and copied while nothing about it changes. A
+  // scene that switches between a few skies (the hub's carousel has one per dinosaur) keeps a
+  // picture of each, and the skies it names as coming up are drawn ahead, one on a frame that
+  // drew nothing else again: a switch of sky is then a copy, not a redraw of the whole view.
+  struct SkyPicture {
+    SkyKey key;
+    GLuint fbo = 0, color = 0;
+    int lastUsed = 0;  // the frame it was last copied on
   };
-  SkyKey skyKey;
-  bool skyValid = false;
+  std::vector<SkyPicture> skyPictures;  // all of one size
+  int skyWidth = 0, skyHeight = 0;      // the sky's view in the latest frame, pixels
+  SkyPicture* FindSkyPicture(const SkyKey& key);
+  // Draws the sky into a new picture; when all are taken, into the one copied longest ago
+  // (`evict`) or none (nullptr).
+  SkyPicture* MakeSkyPicture(const SkyKey& key, const Material& sky, bool evict);
+  // Lets go of idle pictures, then draws one coming sky ahead if this frame drew nothing again.
+  void PrepareSkiesAhead();
+  void ReleaseSkyPicture(SkyPicture& p);
   // Mesa's software rasterisers shade every sample on the CPU: multisampling and soft shadows
   // there cost more than a whole frame's budget, so they draw without them.
   bool softwareRasteriser = false;
@@ -213,9 +274,16 @@ struct GlRenderer::Impl {
   // has about a texel per screen pixel, so the shadow lags a sway by two pixels at most; it
   // halves the redraws of a swaying dinosaur's map.
   static constexpr float kShadowReuseTexels = 2.0f;
+  // A map drawn before keeps its projection while it covers what is wanted with no more than
+  // this share of its width spare on any side.
+  static constexpr float kShadowSpareShare = 0.06f;
   // The light-space box the map covers (x, y), as drawn and as wanted this frame.
   Vector2 shadowDrawnMin{0.0f}, shadowDrawnMax{0.0f}, shadowBoxMin{0.0f}, shadowBoxMax{0.0f};
-  bool ShadowStillFits(const Matrix4& lightView) const;
+  // The map's projection still covers what the casters need now (same light, about the same
+  // texel size and box).
+  bool ShadowProjectionFits(const Matrix4& lightView) const;
+  // Notes where the casters that moved since the map was drawn were and are (shadowChanges).
+  void NoteMovedCasters(const Matrix4& lightView);
   // User interface streaming buffers.
   GLuint uiVao = 0, uiVbo = 0, uiIbo = 0;
   std::vector<float> uiVertices;
@@ -255,19 +323,48 @@ struct GlRenderer::Impl {
   void Shutdown();
   void EnsureFrame(int w, int h, int samples);
   void ReleaseFrame();
-  void DrawSkyPicture(const Camera& cam, const Material* sky, const Rect& px);
+  void DrawSkyPicture(const Material* sky, const Rect& px);
   void EnsureShadowMap(int size);
   void RenderFrame(int w, int h);
-  void RenderCamera(Camera& cam, const FrameLight& light, const Material* sky, Vector3 ambient);
-  void DrawSky(const Camera& cam, const Material* sky, const Rect& px);
+  // Everything outside the meshes and the interface that decides the frame's picture.
+  uint64_t ViewFingerprint(const std::vector<Camera*>& cameras, const FrameLight& light, const Material* sky,
+                           Vector3 ambient, int w, int h) const;
+  // A camera's frame: its lists and shadow map, worked out before the damage is known...
+  struct CameraFrame {
+    bool drawn = false;
+    bool shadowsOn = false;
+    Matrix4 viewProj{1.0f}, lightViewProj{1.0f};
+  };
+  CameraFrame camera;
+  void PrepareCamera(Camera& cam, const FrameLight& light);
+  // ...then drawn where the frame changed.
+  void DrawCamera(Camera& cam, const FrameLight& light, const Material* sky, Vector3 ambient);
+  // Whether the mesh looks the shadow map up in the current camera's frame.
+  bool Receives(const engine::DrawItem& item) const;
+  // The shadows last drawn with, and the light-space boxes (before and now) of the casters
+  // that moved when the map was drawn again this frame.
+  bool lastShadowsOn = false;
+  Matrix4 lastLightViewProj{1.0f};
+  std::vector<Bounds> shadowChanges;
+  void DrawSky(const Camera& cam, const Material* sky, const Rect& px, const PixelRect& region);
   bool RenderShadowMap(const Camera& cam, const FrameLight& light, Matrix4& lightViewProj);
   void DrawMesh(const engine::DrawItem& item, const Matrix4& viewProj, const Matrix4& lightViewProj, Vector3 camPos,
-                const FrameLight& light, Vector3 ambient, bool shadowsOn);
+                const FrameLight& light, Vector3 ambient);
   // Issues the item's indices (its runs in one call, or the whole sub-mesh); returns how many.
   int DrawRanges(const engine::DrawItem& item);
   std::vector<GLsizei> runCounts;
   std::vector<const void*> runOffsets;
   void DrawGlow(Highlighter& h, const Camera& cam, const Matrix4& viewProj, const Rect& px);
+  // Brings the merged models up to date, once per step of the game: a step drawn twice (a second
+  // picture of it) must not count as a step in which everything held still.
+  long long batchedFrame = -1;
+  void UpdateBatcher() {
+    if (plain || batchedFrame == Time::frameCount()) return;
+    batchedFrame = Time::frameCount();
+    Batcher().Update();
+  }
+  // The interface's commands for the damage.
+  void AddUiPieces(int w, int h);
   void DrawUi(int w, int h);
 };
 
@@ -321,15 +418,6 @@ bool GlRenderer::Impl::Init(std::string* error) {
   glEnableVertexAttribArray(3);
   glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(4 * sizeof(float)));
   glBindVertexArray(0);
-  {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    GLint depthBits = 0, stencilBits = 0;
-    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, &depthBits);
-    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_STENCIL, GL_FRAMEBUFFER_ATTACHMENT_STENCIL_SIZE, &stencilBits);
-    while (glGetError() != GL_NO_ERROR) {
-    }
-    windowDepthStencil = depthBits >= 16 && stencilBits >= 8;
-  }
   // A sampler for shadows must always see a depth texture, even before the first shadow.
   EnsureShadowMap(16);
   std::string overlayError;
@@ -341,8 +429,8 @@ bool GlRenderer::Impl::Init(std::string* error) {
 void GlRenderer::Impl::Shutdown() {
   if (overlayReady) overlay.Shutdown();
   ReleaseFrame();
-  if (skyFbo) glDeleteFramebuffers(1, &skyFbo);
-  if (skyColor) glDeleteRenderbuffers(1, &skyColor);
+  for (SkyPicture& p : skyPictures) ReleaseSkyPicture(p);
+  skyPictures.clear();
   if (shadowFbo) glDeleteFramebuffers(1, &shadowFbo);
   if (shadowTexture) glDeleteTextures(1, &shadowTexture);
   if (emptyVao) glDeleteVertexArrays(1, &emptyVao);
@@ -353,11 +441,24 @@ void GlRenderer::Impl::Shutdown() {
 
 void GlRenderer::Impl::ReleaseFrame() {
   if (frameFbo) glDeleteFramebuffers(1, &frameFbo);
-  if (frameColor) glDeleteRenderbuffers(1, &frameColor);
+  if (frameColor && frameSamples > 0) glDeleteRenderbuffers(1, &frameColor);
+  if (frameColor && frameSamples <= 0) glDeleteTextures(1, &frameColor);
   if (frameDepth) glDeleteRenderbuffers(1, &frameDepth);
   if (resolveFbo) glDeleteFramebuffers(1, &resolveFbo);
-  if (resolveColor) glDeleteRenderbuffers(1, &resolveColor);
+  if (resolveColor) glDeleteTextures(1, &resolveColor);
   frameFbo = frameColor = frameDepth = resolveFbo = resolveColor = 0;
+}
+
+GLuint GlRenderer::Impl::MakeFramePicture(int w, int h) const {
+  GLuint t = 0;
+  glGenTextures(1, &t);
+  glBindTexture(GL_TEXTURE_2D, t);
+  // The unsized format takes the layout of the pixels given: blue first where GL has it.
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, context.gles ? GL_RGBA : GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  return t;
 }
 
 void GlRenderer::Impl::EnsureFrame(int w, int h, int samples) {
@@ -365,41 +466,36 @@ void GlRenderer::Impl::EnsureFrame(int w, int h, int samples) {
   glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
   samples = std::min(samples, static_cast<int>(maxSamples));
   if (samples < 2 || softwareRasteriser) samples = 0;
-  // Without multisampling nothing needs an offscreen frame: drawing goes straight into the
-  // window (a copy is kept only when asked for).
-  const bool wantDirect = samples == 0 && windowDepthStencil && !plain;
-  const bool needFrame = !wantDirect, needResolve = !wantDirect || keepFrameCopy;
-  if (w == frameWidth && h == frameHeight && samples == frameSamples && (frameFbo != 0) == needFrame &&
-      (resolveFbo != 0) == needResolve && direct == wantDirect)
-    return;
+  if (w == frameWidth && h == frameHeight && samples == frameSamples && frameFbo) return;
   ReleaseFrame();
-  direct = wantDirect;
-  if (needFrame) {
-    glGenFramebuffers(1, &frameFbo);
+  frameSamples = samples;
+  glGenFramebuffers(1, &frameFbo);
+  glGenRenderbuffers(1, &frameDepth);
+  glBindRenderbuffer(GL_RENDERBUFFER, frameDepth);
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, w, h);
+  glBindFramebuffer(GL_FRAMEBUFFER, frameFbo);
+  if (samples > 0) {
     glGenRenderbuffers(1, &frameColor);
-    glGenRenderbuffers(1, &frameDepth);
     glBindRenderbuffer(GL_RENDERBUFFER, frameColor);
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, w, h);
-    glBindRenderbuffer(GL_RENDERBUFFER, frameDepth);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, w, h);
-    glBindFramebuffer(GL_FRAMEBUFFER, frameFbo);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, frameColor);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, frameDepth);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) Log::Error("offscreen frame is incomplete");
+  } else {
+    frameColor = MakeFramePicture(w, h);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, frameColor, 0);
   }
-  if (needResolve) {
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, frameDepth);
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) Log::Error("offscreen frame is incomplete");
+  if (samples > 0) {
     glGenFramebuffers(1, &resolveFbo);
-    glGenRenderbuffers(1, &resolveColor);
-    glBindRenderbuffer(GL_RENDERBUFFER, resolveColor);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
+    resolveColor = MakeFramePicture(w, h);
     glBindFramebuffer(GL_FRAMEBUFFER, resolveFbo);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, resolveColor);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, resolveColor, 0);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) Log::Error("resolved frame is incomplete");
   }
   frameWidth = w;
   frameHeight = h;
-  frameSamples = samples;
   haveFrame = false;
+  redrawAll = true;
 }
 
 void GlRenderer::Impl::EnsureShadowMap(int size) {
@@ -431,15 +527,43 @@ void GlRenderer::Impl::EnsureShadowMap(int size) {
   shadowValid = false;
 }
 
-bool GlRenderer::Impl::ShadowStillFits(const Matrix4& lightView) const {
+bool GlRenderer::Impl::ShadowProjectionFits(const Matrix4& lightView) const {
   if (lightView != shadowLightView) return false;
   if (std::abs(shadowTexelWorld - shadowDrawnTexelWorld) > shadowDrawnTexelWorld * 0.25f) return false;
-  // The box wanted now (snapped to whole texels) is the one drawn, give or take a texel.
+  // The box wanted now (snapped to whole texels) lies within the one drawn, give or take two
+  // texels (less than the box's padding), and the one drawn spends few texels beyond it: a
+  // model swaying inside the box keeps the projection, so the shadows of all that held still
+  // stay exactly where they were.
   const Vector2 slack(2.0f * shadowDrawnTexelWorld + 1e-5f);
-  if (glm::any(glm::greaterThan(glm::abs(shadowBoxMin - shadowDrawnMin), slack)) ||
-      glm::any(glm::greaterThan(glm::abs(shadowBoxMax - shadowDrawnMax), slack)))
-    return false;
-  return ShadowCastersWithin(shadowCasters, nextShadowCasters, lightView, shadowDrawnTexelWorld * kShadowReuseTexels);
+  const Vector2 spare = glm::max(slack, (shadowDrawnMax - shadowDrawnMin) * kShadowSpareShare);
+  return glm::all(glm::greaterThanEqual(shadowBoxMin, shadowDrawnMin - slack)) &&
+         glm::all(glm::lessThanEqual(shadowBoxMax, shadowDrawnMax + slack)) &&
+         glm::all(glm::lessThanEqual(shadowBoxMin - shadowDrawnMin, spare)) &&
+         glm::all(glm::lessThanEqual(shadowDrawnMax - shadowBoxMax, spare));
+}
+
+void GlRenderer::Impl::NoteMovedCasters(const Matrix4& lightView) {
+  auto lightBox = [&](const ShadowCasterPose& c) {
+    return c.mesh ? c.mesh->bounds().Transformed(lightView * c.model) : Bounds::Empty();
+  };
+  // The filter reads a texel or two round each lookup.
+  const Vector3 reach(3.0f * shadowDrawnTexelWorld, 3.0f * shadowDrawnTexelWorld, 0.0f);
+  auto note = [&](Bounds b) {
+    if (b.isEmpty()) return;
+    b.Encapsulate(b.min() - reach);
+    b.Encapsulate(b.max() + reach);
+    shadowChanges.push_back(b);
+  };
+  const std::vector<ShadowCasterPose>& was = shadowCasters;
+  const std::vector<ShadowCasterPose>& now = nextShadowCasters;
+  const bool paired = was.size() == now.size();
+  for (size_t i = 0; i < std::max(was.size(), now.size()); ++i) {
+    if (paired && was[i].SameShape(now[i]) && was[i].model == now[i].model) continue;
+    Bounds b = Bounds::Empty();
+    if (i < was.size()) b.Encapsulate(lightBox(was[i]));
+    if (i < now.size()) b.Encapsulate(lightBox(now[i]));
+    note(b);
+  }
 }
 
 bool GlRenderer::Impl::UseVertexLitVariant(bool textured, bool shadowed, bool alphaTest) {
@@ -491,13 +615,10 @@ void GlRenderer::Impl::RenderFrame(int w, int h) {
   glClearColor(0, 0, 0, 1);
   glClearDepthf(1.0f);
   glClearStencil(0);
-  // The first camera clears (or covers with its sky) the whole frame itself: no need to clear
-  // it twice, which costs a pass over every pixel on a software rasteriser.
   const std::vector<Camera*> cameras = Camera::CamerasInDrawOrder();
   const bool firstCoversAll = !cameras.empty() && cameras.front()->rect == Rect{0, 0, 1, 1} &&
                               (cameras.front()->clearFlags == ClearFlags::Skybox ||
                                cameras.front()->clearFlags == ClearFlags::SolidColor);
-  if (!firstCoversAll || plain) glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
   clearScope.reset();
 
   Scene* active = SceneManager::GetActiveScene();
@@ -527,39 +648,64 @@ void GlRenderer::Impl::RenderFrame(int w, int h) {
 
   {
     PassScope scope(*this, RenderPass::Lists);
-    if (!plain) Batcher().Update();
+    UpdateBatcher();
   }
-  for (Camera* cam : cameras) {
-    RenderCamera(*cam, light, sky, Rgb(ambientColor));
+  // The frame before is kept, and only what changed drawn again, when one camera draws the
+  // whole screen, seen and lit as before, with no glow (whose rings are not fingerprinted).
+  bool glowing = false;
+  for (Highlighter* hl : RenderState().highlighters) glowing = glowing || hl->isGlowing();
+  const uint64_t view = ViewFingerprint(cameras, light, sky, Rgb(ambientColor), w, h);
+  const bool keepable = !plain && !redrawAll && haveFrame && cameras.size() == 1 && firstCoversAll && !glowing &&
+                        view == lastViewFingerprint;
+  lastViewFingerprint = view;
+  redrawAll = false;
+  damage.Begin(w, h, keepable);
+  AddUiPieces(w, h);
+  // Once every change is known: the parts of the frame to draw again.
+  auto findRegions = [&] {
+    regions = damage.Finish();
+    stats.redrawnPixels = damage.pixels();
+    // The first camera clears (or covers with its sky) the whole frame itself: no need to
+    // clear it twice, which costs a pass over every pixel on a software rasteriser.
+    if (!firstCoversAll || plain) glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  };
+  if (cameras.empty()) findRegions();
+  for (size_t i = 0; i < cameras.size(); ++i) {
+    PrepareCamera(*cameras[i], light);
+    if (i == 0) findRegions();
+    DrawCamera(*cameras[i], light, sky, Rgb(ambientColor));
     ++stats.cameras;
   }
 
   glBindFramebuffer(GL_FRAMEBUFFER, Target());
   glViewport(0, 0, w, h);
-  glDisable(GL_SCISSOR_TEST);
   {
     PassScope scope(*this, RenderPass::Ui);
     DrawUi(w, h);
-    if (overlayReady && !overlayLines.empty()) overlay.Draw(overlayLines, w, h);
   }
 
-  // Resolve the samples, then copy the finished frame to the window; or, drawn straight into the
-  // window, keep a copy only when asked to.
+  // Resolve the samples, then copy the finished frame to the window, the right way up.
   {
     PassScope copyScope(*this, RenderPass::Copy);
-    if (!direct) {
+    glDisable(GL_SCISSOR_TEST);
+    if (resolveFbo) {
       glBindFramebuffer(GL_READ_FRAMEBUFFER, frameFbo);
       glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFbo);
       glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-      glBindFramebuffer(GL_READ_FRAMEBUFFER, resolveFbo);
-      glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-      glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    } else if (resolveFbo) {
-      glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-      glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFbo);
-      glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, resolveFbo ? resolveFbo : frameFbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, w, h, 0, h, w, 0, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  }
+  // The debug overlay goes over the window's copy only: the frame kept stays the game's own.
+  if (overlayReady && !overlayLines.empty()) {
+    glViewport(0, 0, w, h);
+    overlay.Draw(overlayLines, w, h);
+  }
+  if (!plain && framesRendered > 0) {
+    PassScope scope(*this, RenderPass::Sky);
+    PrepareSkiesAhead();
   }
   haveFrame = true;
   ++framesRendered;
@@ -568,85 +714,164 @@ void GlRenderer::Impl::RenderFrame(int w, int h) {
   stats.meshBytes = cache.meshBytes();
   stats.textures = cache.textureCount();
   const size_t px = static_cast<size_t>(w) * static_cast<size_t>(h);
-  stats.bufferBytes = static_cast<size_t>(shadowSize) * shadowSize * kShadowTexelBytes + (skyValid ? px * 4 : 0) +
+  stats.bufferBytes = static_cast<size_t>(shadowSize) * shadowSize * kShadowTexelBytes + skyPictures.size() * static_cast<size_t>(skyWidth) * static_cast<size_t>(skyHeight) * 4 +
                       (frameFbo ? px * 8 * static_cast<size_t>(std::max(1, frameSamples)) : 0) + (resolveFbo ? px * 4 : 0);
   if (profiling) profile.totalMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frameStart).count();
 }
 
-void GlRenderer::Impl::RenderCamera(Camera& cam, const FrameLight& light, const Material* sky, Vector3 ambient) {
-  Rect px = cam.pixelRect();
-  int x = static_cast<int>(std::lround(px.x)), y = static_cast<int>(std::lround(px.y));
-  int w = static_cast<int>(std::lround(px.width)), h = static_cast<int>(std::lround(px.height));
-  if (w <= 0 || h <= 0) return;
+uint64_t GlRenderer::Impl::ViewFingerprint(const std::vector<Camera*>& cameras, const FrameLight& light, const Material* sky,
+                                           Vector3 ambient, int w, int h) const {
+  Fingerprint f;
+  f.Add(w).Add(h).Add(frameSamples).Add(cameras.size());
+  for (const Camera* cam : cameras) {
+    f.Add(cam).Add(cam->projectionMatrix() * cam->viewMatrix()).Add(cam->pixelRect()).Add(cam->clearFlags);
+    f.Add(cam->backgroundColor).Add(cam->cullingMask);
+  }
+  f.Add(light.direction).Add(light.color).Add(light.shadows).Add(light.softShadows).Add(light.shadowStrength);
+  f.Add(light.cullingMask).Add(ambient).Add(Quality::shadowDistance());
+  f.Add(sky);
+  if (sky) AddMaterial(f, *sky);
+  return f.value();
+}
 
+void GlRenderer::Impl::PrepareCamera(Camera& cam, const FrameLight& light) {
+  camera = CameraFrame{};
+  const Rect px = cam.pixelRect();
+  if (std::lround(px.width) <= 0 || std::lround(px.height) <= 0) return;
+  camera.drawn = true;
   {
     PassScope scope(*this, RenderPass::Lists);
     BuildDrawList(cam, list, light.cullingMask, light.shadows ? Quality::shadowDistance() : 0.0f, !plain);
     if (!plain) Batcher().Apply(cam, list);
   }
-  Matrix4 lightViewProj(1.0f);
-  bool shadowsOn = false;
+  shadowChanges.clear();
   {
     PassScope scope(*this, RenderPass::Shadow);
-    shadowsOn = light.shadows && !list.shadowCasters.empty() && RenderShadowMap(cam, light, lightViewProj);
+    camera.shadowsOn =
+        light.shadows && !list.shadowCasters.empty() && RenderShadowMap(cam, light, camera.lightViewProj);
   }
+  camera.viewProj = cam.projectionMatrix() * cam.viewMatrix();
+  // Shadows looked up through another projection (or none now, or before) change everywhere.
+  if (camera.shadowsOn != lastShadowsOn || (camera.shadowsOn && camera.lightViewProj != lastLightViewProj))
+    damage.MarkAll();
+  lastShadowsOn = camera.shadowsOn;
+  lastLightViewProj = camera.lightViewProj;
 
-  glBindFramebuffer(GL_FRAMEBUFFER, Target());
-  glViewport(x, y, w, h);
-  glEnable(GL_SCISSOR_TEST);
-  glScissor(x, y, w, h);
-  glDepthMask(GL_TRUE);
-  glStencilMask(0xFF);
-  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-  std::optional<PassScope> skyScope(std::in_place, *this, RenderPass::Sky);
-  switch (cam.clearFlags) {
-    case ClearFlags::Skybox:
-      glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-      DrawSky(cam, sky, px);
-      break;
-    case ClearFlags::SolidColor:
-      glClearColor(cam.backgroundColor.r, cam.backgroundColor.g, cam.backgroundColor.b, 1);
-      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-      break;
-    case ClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT); break;
-    case ClearFlags::Nothing: break;
+  // This frame's meshes for the damage: opaque ones in any order, blended ones in theirs.
+  opaqueRects.clear();
+  transparentRects.clear();
+  for (const engine::DrawItem& item : list.opaque) {
+    opaqueRects.push_back(ScreenRectOf(item.worldBounds, camera.viewProj, px));
+    damage.Add(FingerprintOf(item, Receives(item)), opaqueRects.back());
   }
-  skyScope.reset();
+  for (const engine::DrawItem& item : list.transparent) {
+    transparentRects.push_back(ScreenRectOf(item.worldBounds, camera.viewProj, px));
+    damage.Add(FingerprintOf(item, Receives(item)), transparentRects.back(), FrameDamage::Order::Kept, 1);
+  }
+  // A shadow that moved on a mesh that did not: where the changed casters' shadows (before and
+  // now) can fall on each mesh that looks the map up.
+  if (shadowChanges.empty()) return;
+  const Matrix4 lightView = shadowLightView, toWorld = glm::inverse(lightView);
+  auto addOn = [&](const engine::DrawItem& item, const PixelRect& itemRect) {
+    if (!Receives(item)) return;
+    const Bounds r = item.worldBounds.Transformed(lightView);
+    for (const Bounds& c : shadowChanges) {
+      // The shadow falls along the light (light-space +z), from the caster's near side on.
+      const Vector3 mn(std::max(c.min().x, r.min().x), std::max(c.min().y, r.min().y), std::max(c.min().z, r.min().z));
+      const Vector3 mx(std::min(c.max().x, r.max().x), std::min(c.max().y, r.max().y), r.max().z);
+      if (mn.x > mx.x || mn.y > mx.y || mn.z > mx.z) continue;
+      Bounds box = Bounds::Empty();
+      box.Encapsulate(mn);
+      box.Encapsulate(mx);
+      damage.AddChanged(ScreenRectOf(box.Transformed(toWorld), camera.viewProj, px).Intersection(itemRect));
+    }
+  };
+  for (size_t i = 0; i < list.opaque.size(); ++i) addOn(list.opaque[i], opaqueRects[i]);
+  for (size_t i = 0; i < list.transparent.size(); ++i) addOn(list.transparent[i], transparentRects[i]);
+}
 
-  const Matrix4 viewProj = cam.projectionMatrix() * cam.viewMatrix();
+bool GlRenderer::Impl::Receives(const engine::DrawItem& item) const {
+  return camera.shadowsOn && item.lit && item.renderer && item.renderer->receiveShadows &&
+         // Beyond the map nothing is shadowed: no lookup, which a software rasteriser pays for
+         // at every pixel.
+         CanBeShadowed(item.worldBounds, camera.lightViewProj);
+}
+
+void GlRenderer::Impl::DrawCamera(Camera& cam, const FrameLight& light, const Material* sky, Vector3 ambient) {
+  if (!camera.drawn) return;
+  const Rect px = cam.pixelRect();
+  const int x = static_cast<int>(std::lround(px.x)), y = static_cast<int>(std::lround(px.y));
+  const int w = static_cast<int>(std::lround(px.width)), h = static_cast<int>(std::lround(px.height));
+  const PixelRect view{x, y, x + w, y + h};
   const Vector3 camPos = cam.transform().position();
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LEQUAL);
-  glEnable(GL_CULL_FACE);
-  glCullFace(GL_BACK);
-  perVertex = softwareRasteriser && !plain;
-  // Other passes have used their own programs since: the first mesh picks its program again.
-  meshProgram = nullptr;
-  if (!perVertex) {
-    meshProgram = &pixelLitProgram;
-    mu = pixelLit;
-    meshProgram->Use();
-  }
-  glActiveTexture(GL_TEXTURE1);
-  glBindTexture(GL_TEXTURE_2D, shadowTexture);
-  glActiveTexture(GL_TEXTURE0);
-  {
-    PassScope scope(*this, RenderPass::Opaque);
-    for (const engine::DrawItem& item : list.opaque) DrawMesh(item, viewProj, lightViewProj, camPos, light, ambient, shadowsOn);
-  }
-  {
-    PassScope scope(*this, RenderPass::Transparent);
-    for (const engine::DrawItem& item : list.transparent)
-      DrawMesh(item, viewProj, lightViewProj, camPos, light, ambient, shadowsOn);
-  }
-  glDisable(GL_BLEND);
-  glDepthMask(GL_TRUE);
-  glFrontFace(GL_CW);
+  // The sky's picture is in use while the frame shows it, though only changed parts copy it.
+  if (cam.clearFlags == ClearFlags::Skybox && sky && !sky->isEmpty)
+    if (SkyPicture* picture = FindSkyPicture(MakeSkyKey(*sky, w, h))) picture->lastUsed = framesRendered;
+  // Drawn upside down, like the whole frame (see FlippedY).
+  const Matrix4 viewProj = glm::scale(Matrix4(1.0f), Vector3(1.0f, -1.0f, 1.0f)) * camera.viewProj;
+  const Rect flippedPx{px.x, static_cast<float>(FlippedY(y, h)), px.width, px.height};
+  glBindFramebuffer(GL_FRAMEBUFFER, Target());
+  glViewport(x, FlippedY(y, h), w, h);
+  glEnable(GL_SCISSOR_TEST);
+  for (const PixelRect& region : regions) {
+    const PixelRect r = region.Intersection(view);
+    if (r.empty()) continue;
+    Scissor(r);
+    glDepthMask(GL_TRUE);
+    glStencilMask(0xFF);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    std::optional<PassScope> skyScope(std::in_place, *this, RenderPass::Sky);
+    switch (cam.clearFlags) {
+      case ClearFlags::Skybox:
+        glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        DrawSky(cam, sky, px, r);
+        break;
+      case ClearFlags::SolidColor:
+        glClearColor(cam.backgroundColor.r, cam.backgroundColor.g, cam.backgroundColor.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        break;
+      case ClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT); break;
+      case ClearFlags::Nothing: break;
+    }
+    skyScope.reset();
 
-  {
-    PassScope scope(*this, RenderPass::Glow);
-    for (Highlighter* hl : RenderState().highlighters)
-      if (hl->isGlowing()) DrawGlow(*hl, cam, viewProj, px);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    perVertex = softwareRasteriser && !plain;
+    // Other passes have used their own programs since: the first mesh picks its program again.
+    meshProgram = nullptr;
+    if (!perVertex) {
+      meshProgram = &pixelLitProgram;
+      mu = pixelLit;
+      meshProgram->Use();
+    }
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, shadowTexture);
+    glActiveTexture(GL_TEXTURE0);
+    // Only the meshes that reach into the region.
+    {
+      PassScope scope(*this, RenderPass::Opaque);
+      for (size_t i = 0; i < list.opaque.size(); ++i)
+        if (opaqueRects[i].Overlaps(r))
+          DrawMesh(list.opaque[i], viewProj, camera.lightViewProj, camPos, light, ambient);
+    }
+    {
+      PassScope scope(*this, RenderPass::Transparent);
+      for (size_t i = 0; i < list.transparent.size(); ++i)
+        if (transparentRects[i].Overlaps(r))
+          DrawMesh(list.transparent[i], viewProj, camera.lightViewProj, camPos, light, ambient);
+    }
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    glFrontFace(GL_CW);
+
+    {
+      PassScope scope(*this, RenderPass::Glow);
+      for (Highlighter* hl : RenderState().highlighters)
+        if (hl->isGlowing()) DrawGlow(*hl, cam, viewProj, flippedPx);
+    }
   }
 
   glDisable(GL_SCISSOR_TEST);
@@ -656,7 +881,7 @@ void GlRenderer::Impl::RenderCamera(Camera& cam, const FrameLight& light, const 
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
-void GlRenderer::Impl::DrawSky(const Camera& cam, const Material* sky, const Rect& px) {
+void GlRenderer::Impl::DrawSky(const Camera& cam, const Material* sky, const Rect& px, const PixelRect& region) {
   if (!sky || sky->isEmpty) {
     // No sky (or one that did not load): the camera's own background colour.
     glClearColor(cam.backgroundColor.r, cam.backgroundColor.g, cam.backgroundColor.b, 1);
@@ -665,61 +890,109 @@ void GlRenderer::Impl::DrawSky(const Camera& cam, const Material* sky, const Rec
   }
   const int x = static_cast<int>(std::lround(px.x)), y = static_cast<int>(std::lround(px.y));
   const int w = static_cast<int>(std::lround(px.width)), h = static_cast<int>(std::lround(px.height));
-  // Everything the sky's picture depends on.
-  SkyKey key;
-  key.material = sky;
-  key.texture = sky->mainTexture.get();
-  key.textureVersion = sky->mainTexture ? sky->mainTexture->version : -1;
-  key.width = w;
-  key.height = h;
-  const Color cs[] = {sky->color, sky->skyTop, sky->skyHorizon, sky->skySunColor};
-  int k = 0;
-  for (const Color& c : cs)
-    for (float v : {c.r, c.g, c.b, c.a}) key.values[k++] = v;
-  key.values[k++] = sky->skyExponent;
-  key.values[k++] = sky->skySunPosition.x;
-  key.values[k++] = sky->skySunPosition.y;
-  key.values[k++] = sky->skySunRadius;
-  key.values[k++] = sky->isSky ? 1.0f : 0.0f;
-  key.values[k++] = sky->mainTexture && !sky->mainTexture->isEmpty ? 1.0f : 0.0f;
+  const SkyKey key = MakeSkyKey(*sky, w, h);
+  skyWidth = w;
+  skyHeight = h;
   const GLuint target = Target();
   // The very first frame draws the sky straight in: making the copy would compile the copy's
   // shaders too, and on a software rasteriser each costs the first frame tens of milliseconds.
   // The copy is made from the next frame on.
   if (plain || framesRendered == 0) {
-    DrawSkyPicture(cam, sky, px);
-    skyValid = false;
+    DrawSkyPicture(sky, px);
     ++stats.drawCalls;
     return;
   }
-  if (!skyValid || !(key == skyKey)) {
-    if (!skyFbo) {
-      glGenFramebuffers(1, &skyFbo);
-      glGenRenderbuffers(1, &skyColor);
-    }
-    if (!skyValid || key.width != skyKey.width || key.height != skyKey.height) {
-      glBindRenderbuffer(GL_RENDERBUFFER, skyColor);
-      glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
-      glBindFramebuffer(GL_FRAMEBUFFER, skyFbo);
-      glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, skyColor);
-    }
-    glBindFramebuffer(GL_FRAMEBUFFER, skyFbo);
-    glDisable(GL_SCISSOR_TEST);
-    glViewport(0, 0, w, h);
-    DrawSkyPicture(cam, sky, px);
-    glEnable(GL_SCISSOR_TEST);
-    skyKey = key;
-    skyValid = true;
-  }
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, skyFbo);
+  SkyPicture* picture = FindSkyPicture(key);
+  if (!picture) picture = MakeSkyPicture(key, *sky, true);
+  picture->lastUsed = framesRendered;
+  // The region's part of the picture. Without a scissor a copy between pictures of one format
+  // is a plain copy of memory on a software rasteriser, not a pass over the pixels.
+  glDisable(GL_SCISSOR_TEST);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, picture->fbo);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
-  glBlitFramebuffer(0, 0, w, h, x, y, x + w, y + h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  // Both upside down: row for row.
+  const int rows = region.y1 - region.y0;
+  const int pictureY = h - (region.y1 - y), frameY = FlippedY(region.y0, rows);
+  glBlitFramebuffer(region.x0 - x, pictureY, region.x1 - x, pictureY + rows, region.x0, frameY, region.x1, frameY + rows,
+                    GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glEnable(GL_SCISSOR_TEST);
   glBindFramebuffer(GL_FRAMEBUFFER, target);
-  glViewport(x, y, w, h);
+  glViewport(x, FlippedY(y, h), w, h);
   ++stats.drawCalls;
 }
 
-void GlRenderer::Impl::DrawSkyPicture(const Camera&, const Material* sky, const Rect& px) {
+GlRenderer::Impl::SkyPicture* GlRenderer::Impl::FindSkyPicture(const SkyKey& key) {
+  for (SkyPicture& p : skyPictures)
+    if (p.key == key) return &p;
+  return nullptr;
+}
+
+GlRenderer::Impl::SkyPicture* GlRenderer::Impl::MakeSkyPicture(const SkyKey& key, const Material& sky, bool evict) {
+  const int w = key.width, h = key.height;
+  // A new size (the window was resized): the old pictures are of no more use.
+  if (!skyPictures.empty() && (skyPictures.front().key.width != w || skyPictures.front().key.height != h)) {
+    for (SkyPicture& p : skyPictures) ReleaseSkyPicture(p);
+    skyPictures.clear();
+  }
+  const size_t bytes = static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
+  const size_t capacity = std::clamp<size_t>(kSkyPictureBudget / std::max<size_t>(1, bytes), 1, kMaxSkyPictures);
+  SkyPicture* picture = nullptr;
+  if (skyPictures.size() < capacity) {
+    SkyPicture& p = skyPictures.emplace_back();
+    glGenFramebuffers(1, &p.fbo);
+    // Of the frame's kind, so that copying it into the frame is a copy of memory.
+    p.color = MakeFramePicture(w, h);
+    glBindFramebuffer(GL_FRAMEBUFFER, p.fbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, p.color, 0);
+    picture = &p;
+  } else if (evict) {
+    picture = &*std::min_element(skyPictures.begin(), skyPictures.end(),
+                                 [](const SkyPicture& a, const SkyPicture& b) { return a.lastUsed < b.lastUsed; });
+  } else {
+    return nullptr;
+  }
+  picture->key = key;
+  picture->lastUsed = framesRendered;
+  glBindFramebuffer(GL_FRAMEBUFFER, picture->fbo);
+  glDisable(GL_SCISSOR_TEST);
+  glViewport(0, 0, w, h);
+  DrawSkyPicture(&sky, Rect{0, 0, static_cast<float>(w), static_cast<float>(h)});
+  ++stats.skyPicturesDrawn;
+  return picture;
+}
+
+void GlRenderer::Impl::ReleaseSkyPicture(SkyPicture& p) {
+  if (p.fbo) glDeleteFramebuffers(1, &p.fbo);
+  if (p.color) glDeleteTextures(1, &p.color);
+  p.fbo = p.color = 0;
+}
+
+void GlRenderer::Impl::PrepareSkiesAhead() {
+  std::vector<SkyKey> coming;
+  std::vector<const Material*> comingSkies;
+  if (Scene* active = SceneManager::GetActiveScene(); active && skyWidth > 0)
+    for (const std::shared_ptr<Resource>& r : active->upcomingSkyboxes)
+      if (const Material* m = dynamic_cast<const Material*>(r.get()); m && !m->isEmpty) {
+        coming.push_back(MakeSkyKey(*m, skyWidth, skyHeight));
+        comingSkies.push_back(m);
+      }
+  std::erase_if(skyPictures, [&](SkyPicture& p) {
+    const bool idle = framesRendered - p.lastUsed > kSkyPictureIdleFrames &&
+                      std::find(coming.begin(), coming.end(), p.key) == coming.end();
+    if (idle) ReleaseSkyPicture(p);
+    return idle;
+  });
+  // One picture on a frame that drew none and kept its shadow map: never on top of other redraws.
+  if (stats.skyPicturesDrawn > 0 || stats.shadowMapsDrawn > 0) return;
+  for (size_t i = 0; i < coming.size(); ++i) {
+    if (FindSkyPicture(coming[i])) continue;
+    MakeSkyPicture(coming[i], *comingSkies[i], false);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    break;
+  }
+}
+
+void GlRenderer::Impl::DrawSkyPicture(const Material* sky, const Rect& px) {
   glDisable(GL_DEPTH_TEST);
   glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
@@ -830,13 +1103,24 @@ bool GlRenderer::Impl::RenderShadowMap(const Camera& cam, const FrameLight& ligh
   for (const engine::DrawItem& item : list.shadowCasters)
     nextShadowCasters.push_back(
         ShadowCasterPose{item.mesh, item.mesh ? item.mesh->version : 0, item.subMesh, item.ranges, item.model});
-  if (!plain && shadowValid && ShadowStillFits(lightView)) {
+  const bool projectionFits = !plain && shadowValid && ShadowProjectionFits(lightView);
+  if (projectionFits &&
+      ShadowCastersWithin(shadowCasters, nextShadowCasters, lightView, shadowDrawnTexelWorld * kShadowReuseTexels)) {
     // The map drawn before still holds the casters' shadows to within a texel: it is used with
     // the projection it was drawn with.
     lightViewProj = shadowLightViewProj;
     shadowTexelWorld = shadowDrawnTexelWorld;
     stats.shadowCasters = static_cast<int>(list.shadowCasters.size());
     return true;
+  }
+  if (projectionFits) {
+    // Drawn again with the projection it had: the shadows of the casters that held still stay
+    // exactly where they were, and only those of the ones that moved change on the screen.
+    lightViewProj = shadowLightViewProj;
+    shadowTexelWorld = shadowDrawnTexelWorld;
+    shadowBoxMin = shadowDrawnMin;
+    shadowBoxMax = shadowDrawnMax;
+    NoteMovedCasters(lightView);
   }
   shadowCasters.swap(nextShadowCasters);
   shadowLightViewProj = lightViewProj;
@@ -880,7 +1164,7 @@ bool GlRenderer::Impl::RenderShadowMap(const Camera& cam, const FrameLight& ligh
 }
 
 void GlRenderer::Impl::DrawMesh(const engine::DrawItem& item, const Matrix4& viewProj, const Matrix4& lightViewProj,
-                                Vector3 camPos, const FrameLight& light, Vector3 ambient, bool shadowsOn) {
+                                Vector3 camPos, const FrameLight& light, Vector3 ambient) {
   const gl::GpuMesh* g = cache.Mesh(item.mesh);
   if (!g) return;
   SubMesh sm = item.mesh->GetSubMesh(item.subMesh);
@@ -897,13 +1181,11 @@ void GlRenderer::Impl::DrawMesh(const engine::DrawItem& item, const Matrix4& vie
     glDisable(GL_BLEND);
   }
   glDepthMask(s.zWrite ? GL_TRUE : GL_FALSE);
-  // A mirrored object (negative scale) turns its triangles round.
-  glFrontFace(glm::determinant(glm::mat3(item.model)) < 0 ? GL_CCW : GL_CW);
+  // A mirrored object (negative scale) turns its triangles round, and so does drawing the frame
+  // upside down.
+  glFrontFace(glm::determinant(glm::mat3(item.model)) < 0 ? GL_CW : GL_CCW);
 
-  bool receive = shadowsOn && item.lit && item.renderer && item.renderer->receiveShadows &&
-                 // Beyond the map nothing is shadowed: no lookup, which a software rasteriser
-                 // pays for at every pixel.
-                 CanBeShadowed(item.worldBounds, lightViewProj);
+  const bool receive = Receives(item);
   const bool textured = m.mainTexture && !m.mainTexture->isEmpty;
   if (perVertex && !UseVertexLitVariant(textured, receive && !m.unlit, s.alphaTest)) return;
   SetUniform(mu.model, item.model);
@@ -1101,11 +1383,59 @@ int UnsampledLevels(const ui::UiDrawList& dl, const ui::UiDrawCommand& cmd, Vect
   return levels;
 }
 
+// Screen pixels per draw-list unit.
+Vector2 UiToPixels(const ui::UiDrawList& dl, int w, int h) {
+  const float sw = dl.screenWidth > 0 ? static_cast<float>(dl.screenWidth) : static_cast<float>(w);
+  const float sh = dl.screenHeight > 0 ? static_cast<float>(dl.screenHeight) : static_cast<float>(h);
+  return Vector2(static_cast<float>(w) / sw, static_cast<float>(h) / sh);
+}
+
+bool ValidCommand(const ui::UiDrawList& dl, const ui::UiDrawCommand& cmd) {
+  return cmd.indexCount > 0 && static_cast<size_t>(cmd.firstIndex) + cmd.indexCount <= dl.indices.size();
+}
+
 }  // namespace
+
+void GlRenderer::Impl::AddUiPieces(int w, int h) {
+  const ui::UiDrawList& dl = ui::CurrentDrawList();
+  const Vector2 toPixels = UiToPixels(dl, w, h);
+  uiRects.assign(dl.commands.size(), PixelRect{});
+  for (size_t c = 0; c < dl.commands.size(); ++c) {
+    const ui::UiDrawCommand& cmd = dl.commands[c];
+    if (!ValidCommand(dl, cmd)) continue;
+    // The picture, and every vertex in drawing order.
+    Fingerprint f;
+    f.Add(cmd.texture);
+    if (cmd.texture) f.Add(cmd.texture->version).Add(cmd.texture->width).Add(cmd.texture->height);
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    bool valid = true;
+    for (uint32_t i = cmd.firstIndex; i < cmd.firstIndex + cmd.indexCount; ++i) {
+      const uint32_t index = dl.indices[i];
+      if (index >= dl.vertices.size()) {
+        valid = false;
+        break;
+      }
+      const ui::UiVertex& v = dl.vertices[index];
+      f.Add(v.position).Add(v.uv).Add(v.color);
+      const Vector2 p = v.position * toPixels;
+      x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+    }
+    if (!valid) continue;
+    const float limit = 4.0f * static_cast<float>(std::max(w, h));
+    auto clampTo = [&](float v) { return std::clamp(v, -limit, limit); };
+    uiRects[c] = PixelRect{static_cast<int>(std::floor(clampTo(x0))) - 1, static_cast<int>(std::floor(clampTo(y0))) - 1,
+                           static_cast<int>(std::ceil(clampTo(x1))) + 1, static_cast<int>(std::ceil(clampTo(y1))) + 1};
+    damage.Add(f.value(), uiRects[c], FrameDamage::Order::Kept, 2);
+  }
+}
 
 void GlRenderer::Impl::DrawUi(int w, int h) {
   const ui::UiDrawList& dl = ui::CurrentDrawList();
   if (dl.commands.empty() || dl.vertices.empty()) return;
+  bool anyRegion = false;
+  for (const PixelRect& region : regions)
+    for (const PixelRect& r : uiRects) anyRegion = anyRegion || r.Overlaps(region);
+  if (!anyRegion) return;
   uiVertices.resize(dl.vertices.size() * 8);
   for (size_t i = 0; i < dl.vertices.size(); ++i) {
     const ui::UiVertex& v = dl.vertices[i];
@@ -1134,20 +1464,25 @@ void GlRenderer::Impl::DrawUi(int w, int h) {
   // Commands point at textures by address; the list holds them alive.
   std::unordered_map<const Texture*, const std::shared_ptr<const Texture>*> owners;
   for (const auto& t : dl.textures) owners.emplace(t.get(), &t);
-  // Screen pixels per draw-list unit.
-  const Vector2 toPixels(static_cast<float>(w) / sw, static_cast<float>(h) / sh);
-  for (const ui::UiDrawCommand& cmd : dl.commands) {
-    if (cmd.indexCount == 0) continue;
-    if (static_cast<size_t>(cmd.firstIndex) + cmd.indexCount > dl.indices.size()) continue;
-    auto it = owners.find(cmd.texture);
-    glBindTexture(GL_TEXTURE_2D, it != owners.end() ? cache.Texture(*it->second, UnsampledLevels(dl, cmd, toPixels))
-                                                    : cache.white());
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(cmd.indexCount), GL_UNSIGNED_INT,
-                   reinterpret_cast<void*>(static_cast<uintptr_t>(cmd.firstIndex) * sizeof(uint32_t)));
-    ++stats.drawCalls;
-    ++stats.uiDrawCalls;
-    stats.uiTriangles += static_cast<int>(cmd.indexCount / 3);
+  const Vector2 toPixels = UiToPixels(dl, w, h);
+  // Only the commands that reach into a region drawn again.
+  glEnable(GL_SCISSOR_TEST);
+  for (const PixelRect& region : regions) {
+    Scissor(region);
+    for (size_t c = 0; c < dl.commands.size(); ++c) {
+      const ui::UiDrawCommand& cmd = dl.commands[c];
+      if (!ValidCommand(dl, cmd) || !uiRects[c].Overlaps(region)) continue;
+      auto it = owners.find(cmd.texture);
+      glBindTexture(GL_TEXTURE_2D, it != owners.end() ? cache.Texture(*it->second, UnsampledLevels(dl, cmd, toPixels))
+                                                      : cache.white());
+      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(cmd.indexCount), GL_UNSIGNED_INT,
+                     reinterpret_cast<void*>(static_cast<uintptr_t>(cmd.firstIndex) * sizeof(uint32_t)));
+      ++stats.drawCalls;
+      ++stats.uiDrawCalls;
+      stats.uiTriangles += static_cast<int>(cmd.indexCount / 3);
+    }
   }
+  glDisable(GL_SCISSOR_TEST);
   glBindVertexArray(0);
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
@@ -1173,11 +1508,9 @@ void GlRenderer::Finish() { glFinish(); }
 
 void GlRenderer::SetProfiling(bool on) { impl_->profiling = on; }
 
-void GlRenderer::SetKeepFrameCopy(bool on) { impl_->keepFrameCopy = on; }
+void GlRenderer::RedrawAll() { impl_->redrawAll = true; }
 
-void GlRenderer::SkipFrame() {
-  if (!impl_->plain) Batcher().Update();
-}
+void GlRenderer::SkipFrame() { impl_->UpdateBatcher(); }
 
 void GlRenderer::SetPlain(bool on) { impl_->plain = on; }
 
@@ -1204,18 +1537,12 @@ bool GlRenderer::ReadLastFrame(int& width, int& height, std::vector<uint8_t>& rg
   if (!impl_->haveFrame) return false;
   width = impl_->frameWidth;
   height = impl_->frameHeight;
-  std::vector<uint8_t> bottomUp(static_cast<size_t>(width) * height * 4);
-  // Drawn straight into the window with no copy kept: the window's back buffer, which holds the
-  // frame until it is presented.
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, impl_->resolveFbo);
-  if (!impl_->resolveFbo) glReadBuffer(GL_BACK);
+  // The frame is kept upside down: its first row is the top of the screen.
+  rgba.resize(static_cast<size_t>(width) * height * 4);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, impl_->resolveFbo ? impl_->resolveFbo : impl_->frameFbo);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
   glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-  rgba.resize(bottomUp.size());
-  const size_t row = static_cast<size_t>(width) * 4;
-  for (int y = 0; y < height; ++y)
-    std::copy_n(&bottomUp[(height - 1 - y) * row], row, &rgba[y * row]);
   // The picture is what the player sees: fully opaque.
   for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
   return true;

@@ -30,6 +30,9 @@ class Scene {
 
   // Render settings owned by the scene; the active scene's are used for drawing.
   std::shared_ptr<Resource> skybox;  ///< a sky material (render layer)
+  /// Sky materials the scene may switch `skybox` to at any moment (a carousel's entries): the
+  /// renderer gets them ready ahead, so that a switch does not stall a frame.
+  std::vector<std::shared_ptr<Resource>> upcomingSkyboxes;
   Color ambientLight{0.45f, 0.45f, 0.5f, 1.0f};
 
  public:

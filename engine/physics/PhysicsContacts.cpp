@@ -190,7 +190,7 @@ bool PhysicsWorld::StillTouching(const ContactPair& old, ContactPair& out) {
   if (!a->record_ || !b->record_ || !a->record_->placed || !b->record_->placed) return false;
   Proxy* pa = a->record_->proxy;
   Proxy* pb = b->record_->proxy;
-  if (!pa || !pb || pa == pb || !pa->object || !pb->object || !ProxiesInteract(*pa, *pb) || IsIgnored(a->id_, b->id_))
+  if (!pa || !pb || pa == pb || !pa->object || !pb->object || !ProxiesInteract(*pa, *pb) || IsIgnoredPair(*a, *b))
     return false;
 
   // Bullet's closest-point pass for the two objects, keeping the points between these two colliders.

@@ -49,7 +49,7 @@ EventSystem::Pointer& EventSystem::PointerFor(int id) {
   return pointers_.back();
 }
 
-EventSystem::Hit EventSystem::RaycastAll(Vector2 screenPoint) {
+EventSystem::Hit EventSystem::RaycastAll(Vector2 screenPoint, bool world) {
   Hit hit;
   if (const ui::RaycastTarget* t = ui::UiSystem::Get().RaycastAt(screenPoint)) {
     hit.object = t->object;
@@ -57,6 +57,7 @@ EventSystem::Hit EventSystem::RaycastAll(Vector2 screenPoint) {
     hit.handler = t->interactable ? ui::FindPointerHandler(t->object) : nullptr;
     return hit;
   }
+  if (!world) return hit;
   hit.object = ui::PickWorldObject(screenPoint, &hit.worldPosition);
   hit.handler = ui::FindPointerHandler(hit.object);
   return hit;
@@ -73,7 +74,10 @@ void EventSystem::Process() {
     Pointer& m = PointerFor(-1);
     m.seen = true;
     Vector2 pos = Input::mousePosition();
-    Hit hit = RaycastAll(pos);
+    // The 3D object under the mouse only goes out with the events of a press, a drag or a
+    // release: in a frame without one (most frames) no physics ray is cast for it.
+    const bool events = m.pressed || Input::GetMouseButtonDown(0) || Input::GetMouseButtonUp(0);
+    Hit hit = RaycastAll(pos, events);
     if (fresh) m.position = pos;
     Move(m, pos, hit);
     if (Input::GetMouseButtonDown(0)) Press(m, hit);

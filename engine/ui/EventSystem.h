@@ -58,7 +58,7 @@ class EventSystem {
     bool seen = false;  // still reported by the input this frame
     Vector2 position{0.0f}, delta{0.0f}, pressPosition{0.0f};
     Ref<GameObject> press;
-    Ref<GameObject> current;  // under the pointer now
+    Ref<GameObject> current;  // under the pointer now (a 3D object only in a frame with events)
     Vector3 worldPosition{0.0f};
   };
   struct Hit {
@@ -69,7 +69,8 @@ class EventSystem {
   };
 
   Pointer& PointerFor(int id);
-  Hit RaycastAll(Vector2 screenPoint);
+  /// The UI element under the point, else (with `world`) the 3D object.
+  Hit RaycastAll(Vector2 screenPoint, bool world = true);
   void Move(Pointer& p, Vector2 position, const Hit& hit);
   void Press(Pointer& p, const Hit& hit);
   void Drag(Pointer& p);

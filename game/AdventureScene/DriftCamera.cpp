@@ -69,6 +69,7 @@ void DriftCamera::UpdateCamera(bool isCheckCrossObs, bool isLearp) {
   if (!targetTransform) return;
   Vector3 goal = GetPositionTarget();
   if (isCheckCrossObs) CheckCrossObsViewField(goal);
+  KeepCrownsOutOfView(goal);
   KeepAboveGround(goal);
   const Vector3 current = transform().position();
   if (isLearp) goal = current + (goal - current) * std::min(1.0f, engine::Time::deltaTime() * smoothing);
@@ -122,6 +123,20 @@ void DriftCamera::CheckCrossObsViewField(Vector3& positionTarget) {
       }
     }
   }
+}
+
+void DriftCamera::KeepCrownsOutOfView(Vector3& p) const {
+  MainAdventure* main = MainAdventure::instance();
+  TerrainObject* terrain = main ? main->terrainObject() : nullptr;
+  if (!terrain || !targetTransform) return;
+  const Vector3 target = targetTransform->position();
+  const float share = terrain->CrownFreeShare(target, p);
+  if (share >= 1.0f) return;
+  const float length = glm::length(p - target);
+  const float kept = share * length - kCrownMargin;
+  // With the dinosaur right under the leaves, coming nearer would not help: it walks out soon.
+  if (kept < kNearestForCrowns) return;
+  p = target + (p - target) * (kept / length);
 }
 
 void DriftCamera::KeepAboveGround(Vector3& p) const {

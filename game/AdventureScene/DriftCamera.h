@@ -1,6 +1,7 @@
 // The follow camera: glides after the dinosaur's focus point from behind and above, looks at
 // it, and when scenery hides it tries other directions around it (upper and level ones) until
-// one sees the dinosaur. It never goes below the ground of the field.
+// one sees the dinosaur. A tree's crown in the way brings it nearer along the same line (so
+// "forward" on the joystick stays the same). It never goes below the ground of the field.
 #pragma once
 #include <array>
 #include <limits>
@@ -25,6 +26,10 @@ class DriftCamera : public engine::Component {
   static constexpr int kObstacleHits = 50;
   /// The camera keeps at least this far above the ground under it.
   static constexpr float kAboveGround = 0.6f;
+  /// A tree's crown in the way brings the camera in along its line to the dinosaur, this far in
+  /// front of the leaves, but never nearer the dinosaur than kNearestForCrowns.
+  static constexpr float kCrownMargin = 0.4f;
+  static constexpr float kNearestForCrowns = 2.5f;
 
   struct RangeFloat {
     engine::Vector3 min{-3.4028235e38f};
@@ -67,6 +72,7 @@ class DriftCamera : public engine::Component {
 
  private:
   void KeepAboveGround(engine::Vector3& p) const;
+  void KeepCrownsOutOfView(engine::Vector3& p) const;
   std::array<engine::RaycastHit, kObstacleHits> m_hits;
 };
 

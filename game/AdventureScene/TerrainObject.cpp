@@ -217,6 +217,38 @@ float TerrainObject::GroundHeight(float x, float z, float fallback) const {
   return best;
 }
 
+bool TerrainObject::Crown::Contains(Vector3 p) const {
+  const float up = p.y - base.y;
+  if (up < 0.0f || up > height) return false;
+  const float r = radius * (1.0f - up / height);
+  const float dx = p.x - base.x, dz = p.z - base.z;
+  return dx * dx + dz * dz < r * r;
+}
+
+float TerrainObject::CrownFreeShare(Vector3 from, Vector3 to) const {
+  const float length = glm::length(to - from);
+  if (length < 1e-4f) return 1.0f;
+  // Steps of a quarter unit: far finer than the smallest crown.
+  const int steps = std::max(1, static_cast<int>(std::ceil(length / 0.25f)));
+  float best = 1.0f;
+  for (const Crown& crown : m_crowns) {
+    const Vector3 a(from.x - crown.base.x, 0.0f, from.z - crown.base.z), d(to.x - from.x, 0.0f, to.z - from.z);
+    const float dd = glm::dot(d, d);
+    // Crowns whose footprint lies off the way (seen from above) are passed over without stepping.
+    const float closest = dd > 1e-8f ? std::clamp(-glm::dot(a, d) / dd, 0.0f, 1.0f) : 0.0f;
+    if (glm::length(a + d * closest) >= crown.radius) continue;
+    for (int i = 1; i <= steps; ++i) {
+      const float share = static_cast<float>(i) / static_cast<float>(steps);
+      if (share >= best) break;
+      if (crown.Contains(from + (to - from) * share)) {
+        best = static_cast<float>(i - 1) / static_cast<float>(steps);
+        break;
+      }
+    }
+  }
+  return best;
+}
+
 int TerrainObject::liveGoldCount() const {
   if (!m_goldTemplate) return 0;
   engine::GameObject* parent = m_goldTemplate->parent();

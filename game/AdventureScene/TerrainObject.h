@@ -42,11 +42,21 @@ class TerrainObject : public engine::Component {
   static constexpr int kGoldPoolSize = 3 * kGoldBurstCount;
   static constexpr int kTweenGoldPoolSize = kGoldBurstCount;
 
+  /// A tree's crown of leaves, a cone standing on its base: the camera keeps crowns out of its
+  /// view of the dinosaur (they have no collider: coins and dinosaurs pass under them).
+  struct Crown {
+    engine::Vector3 base{0.0f};
+    float radius = 0.0f;
+    float height = 0.0f;
+    bool Contains(engine::Vector3 p) const;
+  };
+
   int m_enemyDinosaurCount = 37;
   engine::Ref<engine::GameObject> m_enemyDinosaurTemplate;
   engine::Ref<engine::GameObject> m_goldTemplate;
   std::vector<engine::Ref<engine::Transform>> m_edgePoints;
   std::vector<engine::Ref<engine::Transform>> m_randomPoints;
+  std::vector<Crown> m_crowns;
 
   // ---- operations ----
   const std::vector<engine::Ref<EnemyDinosaur>>& enemyDinosaurs() const { return m_enemyDinosaurs; }
@@ -77,6 +87,9 @@ class TerrainObject : public engine::Component {
   bool IsTerrainCollider(const engine::Collider* collider) const;
   /// Height of the lowest surface under (x, z), or `fallback` when nothing is below.
   float GroundHeight(float x, float z, float fallback) const;
+  /// The share of the way from `from` to `to` that runs clear of every crown (1 when none is
+  /// in the way).
+  float CrownFreeShare(engine::Vector3 from, engine::Vector3 to) const;
   /// Coins of every burst that are still in play.
   int liveGoldCount() const;
 

@@ -335,6 +335,29 @@ TEST_F(PhysicsTest, MovingADynamicBodysTransformPlacesTheBodyThere) {
   EXPECT_NEAR(box->transform.position().y, 0.5f, 0.02f) << "and it falls from there";
 }
 
+// A shelf that has stood still for a long while, then is moved by its transform (a static one and
+// a kinematic one alike): what falls afterwards lands on it where it is now, and a ray finds it there.
+class MovedShelfTest : public PhysicsTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(MovedShelfTest, AShelfMovedAfterStandingLongCatchesWhatFalls) {
+  GameObject* shelf = StaticBox("shelf", Vector3(20, 0, 0), Vector3(4, 1, 4));
+  if (GetParam()) shelf->AddComponent<Rigidbody>()->isKinematic = true;
+  Steps(100);
+  shelf->transform.SetPosition(Vector3(0, 0, 0));
+  Steps(1);
+  GameObject* box = FallingBox("box", Vector3(0, 3, 0));
+  Steps(150);
+  EXPECT_NEAR(box->transform.position().y, 1.0f, 0.02f) << "resting on the shelf's top at 0.5";
+  EXPECT_EQ(shelf->transform.position(), Vector3(0.0f));
+  auto hit = Physics::Raycast(Vector3(0, -5, 1.5f), Vector3(0, 1, 0));
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->collider->gameObject().name, "shelf");
+  EXPECT_FALSE(Physics::Raycast(Vector3(20, -5, 0), Vector3(0, 1, 0))) << "nothing left where it stood";
+}
+
+INSTANTIATE_TEST_SUITE_P(StaticAndKinematic, MovedShelfTest, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "Kinematic" : "Static"); });
+
 TEST_F(PhysicsTest, SwitchingKinematicOffLetsTheBodyFall) {
   GameObject* g = FallingBox("fragment", Vector3(0, 5, 0));
   auto* rb = g->GetComponent<Rigidbody>();

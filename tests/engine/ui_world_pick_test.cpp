@@ -77,6 +77,22 @@ TEST_F(WorldPickTest, ParentTakesTheEventsOfItsPartsAndDragsFollowTheFinger) {
   EXPECT_EQ(modelProbe->data.front().pointerCurrentRaycast, part);
 }
 
+TEST_F(WorldPickTest, AStillMouseSeesWhatMovedUnderIt) {
+  part->transform.localPosition = Vector3(6, 0, 0);
+  MouseMove(centre);  // resting over nothing
+  Frame();
+  part->transform.localPosition = Vector3(0, 0, 0);  // slides in under the resting mouse
+  Frame();
+  MouseDown(centre);
+  EXPECT_EQ(probe->events, (Events{"down"}));
+  EXPECT_EQ(probe->data.back().pointerCurrentRaycast, part);
+  part->transform.localPosition = Vector3(6, 0, 0);  // slides away while the button is held
+  Frame();
+  MouseUp(centre);
+  EXPECT_EQ(probe->events, (Events{"down", "up"})) << "released over nothing: no click";
+  EXPECT_EQ(probe->data.back().pointerCurrentRaycast, nullptr);
+}
+
 TEST_F(WorldPickTest, NoMainCameraNoPick) {
   camera->gameObject().tag = "Untagged";
   Click(centre);

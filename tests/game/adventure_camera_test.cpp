@@ -1,5 +1,5 @@
-// The follow camera: it keeps the dinosaur in view round trees, stays above the hills, lets a
-// struck crate stop hiding the dinosaur, and turns with a drag.
+// The follow camera: it keeps the dinosaur in view round trunks and under crowns, stays above
+// the hills, lets a struck crate stop hiding the dinosaur, and turns with a drag.
 #include <gtest/gtest.h>
 
 #include "adventure_fixture.h"
@@ -33,6 +33,40 @@ TEST_F(AdventureRun, ATreeBehindTheDinosaurDoesNotHideItForLong) {
   const Vector3 cam = engine::Find("Main Camera")->transform.position();
   EXPECT_FALSE(Drift().IsCrossObs(cam));
   EXPECT_GT(cam.y, terrain().GroundHeight(cam.x, cam.z, -100.0f) + 0.5f);
+}
+
+TEST_F(AdventureRun, ATreeCrownBetweenTheCameraAndTheDinosaurBringsTheCameraNearer) {
+  OpenAdventure(0, 120);
+  QuietEnemies();
+  const Vector3 offset = Drift().originPositionNormalized * Drift().distance;
+  const Vector3 flat = glm::normalize(Vector3(offset.x, 0, offset.z));
+  const Vector3 side(-flat.z, 0, flat.x);
+  // A spot where the leaves of a tree, not its trunk, stand between the dinosaur and the
+  // camera's usual place: the dinosaur a few steps in front of the tree, a little to its side.
+  bool found = false;
+  Vector3 usual{0.0f};
+  for (const auto& crown : terrain().m_crowns) {
+    if (!terrain().IsInside(crown.base * 1.25f)) continue;
+    for (float back : {2.5f, 3.0f, 3.5f})
+      for (float across : {0.7f, 0.9f, 1.1f}) {
+        Place(crown.base.x - flat.x * back + side.x * across, crown.base.z - flat.z * back + side.z * across, 0);
+        usual = player().cameraFocusPoint()->position() + offset;
+        if (!Drift().IsCrossObs(usual) && terrain().CrownFreeShare(player().cameraFocusPoint()->position(), usual) < 0.6f) {
+          found = true;
+          break;
+        }
+      }
+    if (found) break;
+  }
+  ASSERT_TRUE(found) << "no tree of the field has a crown to hide behind";
+  Seconds(1.5);
+  const Vector3 focus = player().cameraFocusPoint()->position();
+  const Vector3 cam = engine::Find("Main Camera")->transform.position();
+  EXPECT_EQ(terrain().CrownFreeShare(focus, cam), 1.0f) << "the leaves still hide the dinosaur";
+  EXPECT_LT(glm::length(cam - focus), glm::length(offset) - 0.5f);
+  // Still behind the dinosaur in the same direction, so the joystick's forward is unchanged.
+  const Vector3 seen = glm::normalize(Vector3(cam.x - focus.x, 0, cam.z - focus.z));
+  EXPECT_GT(glm::dot(seen, flat), std::cos(glm::radians(3.0f)));
 }
 
 TEST_F(AdventureRun, TheCameraStaysAboveTheHills) {

@@ -30,6 +30,7 @@ shoot() {  # name lang size how...   (how: --frames N or --script FILE)
   done
 }
 shoot hub_cn cn 540x960 --frames 240
+shoot hub_scroll_cn cn 540x960 --draw-every-frame --script "$here/hub_scroll.txt"
 shoot adventure_dino1_cn cn 540x960 --script "$here/adventure_dino1.txt"
 shoot workshop_start1_cn cn 540x960 --script "$here/workshop/start1.txt"
 if [ "$modes" != plain ]; then

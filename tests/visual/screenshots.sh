@@ -32,6 +32,8 @@ shoot_script() { shoot_with "$1" "$2" "$4" --script "$here/$3"; }  # name lang s
 shoot_script hub_en en hub.txt 540x960
 shoot_script hub_phone_en en hub.txt 1080x2340
 shoot_script hub_tablet_en en hub.txt 768x1024
+# The carousel scrolling, drawn every frame as the game draws it (skies switch, shadows follow).
+shoot_with hub_scroll_cn cn 540x960 --draw-every-frame --script "$here/hub_scroll.txt"
 shoot_script adventure_dino1_cn cn adventure_dino1.txt 540x960
 shoot_script adventure_dino2_en en adventure_dino2.txt 540x960
 shoot_script adventure_dino3_en en adventure_dino3.txt 540x960
@@ -50,4 +52,4 @@ shoot_script adventure_end_cn cn adventure_end_cn.txt 540x960
 shoot_script adventure_end_en en adventure_end_en.txt 540x960
 shoot_script adventure_offer_cn cn adventure_offer.txt 540x960
 shoot_script adventure_offer_en en adventure_offer.txt 540x960
-echo "screenshots: 23 passed, 0 failed"
+echo "screenshots: 24 passed, 0 failed"
