@@ -195,7 +195,7 @@ struct Series {
   FrameTimes times;
   RenderStats stats;
   int shadowMaps = 0;  // frames that drew the shadow map again
-  int skyPictures = 0;  // pictures of the sky drawn (a new sky, or one drawn ahead)
+  int skyRedraws = 0;  // frames that drew the sky in full (a new sky) instead of copying it
 };
 
 void PrintRow(const Series& s, double floorMedian, double floorP99) {
@@ -203,7 +203,7 @@ void PrintRow(const Series& s, double floorMedian, double floorP99) {
               "  shadow map drawn in %d, sky in %d of %d frames\n",
               s.name, s.times.median(), s.times.p99(), floorMedian > 0 ? s.times.median() / floorMedian : 0.0,
               floorP99 > 0 ? s.times.p99() / floorP99 : 0.0, s.stats.drawCalls, s.stats.triangles, s.stats.shadowTriangles,
-              s.shadowMaps, s.skyPictures, static_cast<int>(s.times.count()));
+              s.shadowMaps, s.skyRedraws, static_cast<int>(s.times.count()));
 }
 
 }  // namespace
@@ -234,7 +234,7 @@ int main(int argc, char** argv) {
     s.times.Add(bench.TimedFrame());
     s.stats = renderer.stats();
     s.shadowMaps += s.stats.shadowMapsDrawn;
-    s.skyPictures += s.stats.skyPicturesDrawn;
+    s.skyRedraws += s.stats.skyRedrawn;
   };
   // A warm-up block of each, not counted.
   Series scratch{"", {}, {}};

@@ -47,13 +47,6 @@ constexpr int kShadowMapSides[] = {256, 384, 512, 768, 1024, 1536, 2048, 3072, 4
 // Shadow depths are kept in 16 bits: half the memory of 24 (which the software rasteriser
 // stores in 32), and plenty over a map fitted to its casters.
 constexpr size_t kShadowTexelBytes = 2;
-// Sky pictures kept at once: as many as fit in this many bytes, at least one and at most
-// kMaxSkyPictures (at 540 x 960 six pictures of 2 MB; at 1080 x 1920 one of 8 MB).
-constexpr size_t kSkyPictureBudget = size_t{16} << 20;
-constexpr int kMaxSkyPictures = 6;
-// A picture not copied for this many frames, and not of a sky the scene names as coming up, is
-// let go.
-constexpr int kSkyPictureIdleFrames = 300;
 // The glow is drawn as rings of growing width and fading strength (fractions of the width and
 // of the glow's alpha).
 constexpr float kGlowRingWidth[3] = {0.45f, 0.75f, 1.0f};
@@ -111,39 +104,6 @@ struct FrameLight {
   float shadowStrength;
   int cullingMask;
 };
-
-// Everything a sky's picture depends on.
-struct SkyKey {
-  const Material* material = nullptr;
-  const Texture* texture = nullptr;
-  int textureVersion = -1;
-  int width = 0, height = 0;
-  float values[22] = {};
-  bool operator==(const SkyKey& o) const {
-    return material == o.material && texture == o.texture && textureVersion == o.textureVersion && width == o.width &&
-           height == o.height && std::equal(std::begin(values), std::end(values), std::begin(o.values));
-  }
-};
-
-SkyKey MakeSkyKey(const Material& sky, int w, int h) {
-  SkyKey key;
-  key.material = &sky;
-  key.texture = sky.mainTexture.get();
-  key.textureVersion = sky.mainTexture ? sky.mainTexture->version : -1;
-  key.width = w;
-  key.height = h;
-  const Color cs[] = {sky.color, sky.skyTop, sky.skyHorizon, sky.skySunColor};
-  int k = 0;
-  for (const Color& c : cs)
-    for (float v : {c.r, c.g, c.b, c.a}) key.values[k++] = v;
-  key.values[k++] = sky.skyExponent;
-  key.values[k++] = sky.skySunPosition.x;
-  key.values[k++] = sky.skySunPosition.y;
-  key.values[k++] = sky.skySunRadius;
-  key.values[k++] = sky.isSky ? 1.0f : 0.0f;
-  key.values[k++] = sky.mainTexture && !sky.mainTexture->isEmpty ? 1.0f : 0.0f;
-  return key;
-}
 
 // Uniform locations of the mesh program, looked up once.
 struct MeshUniforms {
@@ -217,24 +177,25 @@ struct GlRenderer::Impl {
   bool keepFrameCopy = false;
   // The framebuffer this frame is drawn into.
   GLuint Target() const { return direct ? 0 : frameFbo; }
-  // The sky, drawn once into a picture of its own and copied while nothing about it changes. A
-  // scene that switches between a few skies (the hub's carousel has one per dinosaur) keeps a
-  // picture of each, and the skies it names as coming up are drawn ahead, one on a frame that
-  // drew nothing else again: a switch of sky is then a copy, not a redraw of the whole view.
-  struct SkyPicture {
-    SkyKey key;
-    GLuint fbo = 0, color = 0;
-    int lastUsed = 0;  // the frame it was last copied on
+  // The sky, drawn once into its own picture and copied while nothing about it changes.
+  GLuint skyFbo = 0, skyColor = 0;
+  struct SkyKey {
+    const Material* material = nullptr;
+    const Texture* texture = nullptr;
+    int textureVersion = -1;
+    int width = 0, height = 0;
+    float values[22] = {};
+    bool operator==(const SkyKey& o) const {
+      return material == o.material && texture == o.texture && textureVersion == o.textureVersion && width == o.width &&
+             height == o.height && std::equal(std::begin(values), std::end(values), std::begin(o.values));
+    }
   };
-  std::vector<SkyPicture> skyPictures;  // all of one size
-  int skyWidth = 0, skyHeight = 0;      // the sky's view in the latest frame, pixels
-  SkyPicture* FindSkyPicture(const SkyKey& key);
-  // Draws the sky into a new picture; when all are taken, into the one copied longest ago
-  // (`evict`) or none (nullptr).
-  SkyPicture* MakeSkyPicture(const SkyKey& key, const Material& sky, bool evict);
-  // Lets go of idle pictures, then draws one coming sky ahead if this frame drew nothing again.
+  SkyKey skyKey;
+  bool skyValid = false;
+  // A scene that switches its sky in the middle of a scroll (the hub's carousel has one per
+  // dinosaur) names the skies coming up: their pictures are read and uploaded ahead, one on a
+  // frame that drew neither sky nor shadow map again, so that a switch only draws the sky.
   void PrepareSkiesAhead();
-  void ReleaseSkyPicture(SkyPicture& p);
   // Mesa's software rasterisers shade every sample on the CPU: multisampling and soft shadows
   // there cost more than a whole frame's budget, so they draw without them.
   bool softwareRasteriser = false;
@@ -298,7 +259,7 @@ struct GlRenderer::Impl {
   void Shutdown();
   void EnsureFrame(int w, int h, int samples);
   void ReleaseFrame();
-  void DrawSkyPicture(const Material* sky, const Rect& px);
+  void DrawSkyPicture(const Camera& cam, const Material* sky, const Rect& px);
   void EnsureShadowMap(int size);
   void RenderFrame(int w, int h);
   void RenderCamera(Camera& cam, const FrameLight& light, const Material* sky, Vector3 ambient);
@@ -384,8 +345,8 @@ bool GlRenderer::Impl::Init(std::string* error) {
 void GlRenderer::Impl::Shutdown() {
   if (overlayReady) overlay.Shutdown();
   ReleaseFrame();
-  for (SkyPicture& p : skyPictures) ReleaseSkyPicture(p);
-  skyPictures.clear();
+  if (skyFbo) glDeleteFramebuffers(1, &skyFbo);
+  if (skyColor) glDeleteRenderbuffers(1, &skyColor);
   if (shadowFbo) glDeleteFramebuffers(1, &shadowFbo);
   if (shadowTexture) glDeleteTextures(1, &shadowTexture);
   if (emptyVao) glDeleteVertexArrays(1, &emptyVao);
@@ -604,10 +565,7 @@ void GlRenderer::Impl::RenderFrame(int w, int h) {
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
   }
-  if (!plain && framesRendered > 0) {
-    PassScope scope(*this, RenderPass::Sky);
-    PrepareSkiesAhead();
-  }
+  if (!plain && stats.skyRedrawn == 0 && stats.shadowMapsDrawn == 0) PrepareSkiesAhead();
   haveFrame = true;
   ++framesRendered;
   cache.Collect();
@@ -615,7 +573,7 @@ void GlRenderer::Impl::RenderFrame(int w, int h) {
   stats.meshBytes = cache.meshBytes();
   stats.textures = cache.textureCount();
   const size_t px = static_cast<size_t>(w) * static_cast<size_t>(h);
-  stats.bufferBytes = static_cast<size_t>(shadowSize) * shadowSize * kShadowTexelBytes + skyPictures.size() * static_cast<size_t>(skyWidth) * static_cast<size_t>(skyHeight) * 4 +
+  stats.bufferBytes = static_cast<size_t>(shadowSize) * shadowSize * kShadowTexelBytes + (skyValid ? px * 4 : 0) +
                       (frameFbo ? px * 8 * static_cast<size_t>(std::max(1, frameSamples)) : 0) + (resolveFbo ? px * 4 : 0);
   if (profiling) profile.totalMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frameStart).count();
 }
@@ -712,25 +670,54 @@ void GlRenderer::Impl::DrawSky(const Camera& cam, const Material* sky, const Rec
   }
   const int x = static_cast<int>(std::lround(px.x)), y = static_cast<int>(std::lround(px.y));
   const int w = static_cast<int>(std::lround(px.width)), h = static_cast<int>(std::lround(px.height));
-  const SkyKey key = MakeSkyKey(*sky, w, h);
-  skyWidth = w;
-  skyHeight = h;
+  // Everything the sky's picture depends on.
+  SkyKey key;
+  key.material = sky;
+  key.texture = sky->mainTexture.get();
+  key.textureVersion = sky->mainTexture ? sky->mainTexture->version : -1;
+  key.width = w;
+  key.height = h;
+  const Color cs[] = {sky->color, sky->skyTop, sky->skyHorizon, sky->skySunColor};
+  int k = 0;
+  for (const Color& c : cs)
+    for (float v : {c.r, c.g, c.b, c.a}) key.values[k++] = v;
+  key.values[k++] = sky->skyExponent;
+  key.values[k++] = sky->skySunPosition.x;
+  key.values[k++] = sky->skySunPosition.y;
+  key.values[k++] = sky->skySunRadius;
+  key.values[k++] = sky->isSky ? 1.0f : 0.0f;
+  key.values[k++] = sky->mainTexture && !sky->mainTexture->isEmpty ? 1.0f : 0.0f;
   const GLuint target = Target();
   // The very first frame draws the sky straight in: making the copy would compile the copy's
   // shaders too, and on a software rasteriser each costs the first frame tens of milliseconds.
   // The copy is made from the next frame on.
   if (plain || framesRendered == 0) {
-    DrawSkyPicture(sky, px);
+    DrawSkyPicture(cam, sky, px);
+    skyValid = false;
     ++stats.drawCalls;
     return;
   }
-  SkyPicture* picture = FindSkyPicture(key);
-  if (!picture) {
-    picture = MakeSkyPicture(key, *sky, true);
+  if (!skyValid || !(key == skyKey)) {
+    if (!skyFbo) {
+      glGenFramebuffers(1, &skyFbo);
+      glGenRenderbuffers(1, &skyColor);
+    }
+    if (!skyValid || key.width != skyKey.width || key.height != skyKey.height) {
+      glBindRenderbuffer(GL_RENDERBUFFER, skyColor);
+      glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
+      glBindFramebuffer(GL_FRAMEBUFFER, skyFbo);
+      glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, skyColor);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, skyFbo);
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, w, h);
+    DrawSkyPicture(cam, sky, px);
+    ++stats.skyRedrawn;
     glEnable(GL_SCISSOR_TEST);
+    skyKey = key;
+    skyValid = true;
   }
-  picture->lastUsed = framesRendered;
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, picture->fbo);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, skyFbo);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
   glBlitFramebuffer(0, 0, w, h, x, y, x + w, y + h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   glBindFramebuffer(GL_FRAMEBUFFER, target);
@@ -738,79 +725,18 @@ void GlRenderer::Impl::DrawSky(const Camera& cam, const Material* sky, const Rec
   ++stats.drawCalls;
 }
 
-GlRenderer::Impl::SkyPicture* GlRenderer::Impl::FindSkyPicture(const SkyKey& key) {
-  for (SkyPicture& p : skyPictures)
-    if (p.key == key) return &p;
-  return nullptr;
-}
-
-GlRenderer::Impl::SkyPicture* GlRenderer::Impl::MakeSkyPicture(const SkyKey& key, const Material& sky, bool evict) {
-  const int w = key.width, h = key.height;
-  // A new size (the window was resized): the old pictures are of no more use.
-  if (!skyPictures.empty() && (skyPictures.front().key.width != w || skyPictures.front().key.height != h)) {
-    for (SkyPicture& p : skyPictures) ReleaseSkyPicture(p);
-    skyPictures.clear();
-  }
-  const size_t bytes = static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
-  const size_t capacity = std::clamp<size_t>(kSkyPictureBudget / std::max<size_t>(1, bytes), 1, kMaxSkyPictures);
-  SkyPicture* picture = nullptr;
-  if (skyPictures.size() < capacity) {
-    SkyPicture& p = skyPictures.emplace_back();
-    glGenFramebuffers(1, &p.fbo);
-    glGenRenderbuffers(1, &p.color);
-    glBindRenderbuffer(GL_RENDERBUFFER, p.color);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
-    glBindFramebuffer(GL_FRAMEBUFFER, p.fbo);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, p.color);
-    picture = &p;
-  } else if (evict) {
-    picture = &*std::min_element(skyPictures.begin(), skyPictures.end(),
-                                 [](const SkyPicture& a, const SkyPicture& b) { return a.lastUsed < b.lastUsed; });
-  } else {
-    return nullptr;
-  }
-  picture->key = key;
-  picture->lastUsed = framesRendered;
-  glBindFramebuffer(GL_FRAMEBUFFER, picture->fbo);
-  glDisable(GL_SCISSOR_TEST);
-  glViewport(0, 0, w, h);
-  DrawSkyPicture(&sky, Rect{0, 0, static_cast<float>(w), static_cast<float>(h)});
-  ++stats.skyPicturesDrawn;
-  return picture;
-}
-
-void GlRenderer::Impl::ReleaseSkyPicture(SkyPicture& p) {
-  if (p.fbo) glDeleteFramebuffers(1, &p.fbo);
-  if (p.color) glDeleteRenderbuffers(1, &p.color);
-  p.fbo = p.color = 0;
-}
-
 void GlRenderer::Impl::PrepareSkiesAhead() {
-  std::vector<SkyKey> coming;
-  std::vector<const Material*> comingSkies;
-  if (Scene* active = SceneManager::GetActiveScene(); active && skyWidth > 0)
-    for (const std::shared_ptr<Resource>& r : active->upcomingSkyboxes)
-      if (const Material* m = dynamic_cast<const Material*>(r.get()); m && !m->isEmpty) {
-        coming.push_back(MakeSkyKey(*m, skyWidth, skyHeight));
-        comingSkies.push_back(m);
-      }
-  std::erase_if(skyPictures, [&](SkyPicture& p) {
-    const bool idle = framesRendered - p.lastUsed > kSkyPictureIdleFrames &&
-                      std::find(coming.begin(), coming.end(), p.key) == coming.end();
-    if (idle) ReleaseSkyPicture(p);
-    return idle;
-  });
-  // One picture on a frame that drew none and kept its shadow map: never on top of other redraws.
-  if (stats.skyPicturesDrawn > 0 || stats.shadowMapsDrawn > 0) return;
-  for (size_t i = 0; i < coming.size(); ++i) {
-    if (FindSkyPicture(coming[i])) continue;
-    MakeSkyPicture(coming[i], *comingSkies[i], false);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    break;
+  Scene* active = SceneManager::GetActiveScene();
+  if (!active) return;
+  for (const std::shared_ptr<Resource>& r : active->upcomingSkyboxes) {
+    const Material* m = dynamic_cast<const Material*>(r.get());
+    if (!m || m->isEmpty || !m->mainTexture || m->mainTexture->isEmpty || cache.HasTexture(m->mainTexture)) continue;
+    cache.Texture(m->mainTexture);
+    return;
   }
 }
 
-void GlRenderer::Impl::DrawSkyPicture(const Material* sky, const Rect& px) {
+void GlRenderer::Impl::DrawSkyPicture(const Camera&, const Material* sky, const Rect& px) {
   glDisable(GL_DEPTH_TEST);
   glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
@@ -833,6 +759,11 @@ void GlRenderer::Impl::DrawSkyPicture(const Material* sky, const Rect& px) {
     glBindTexture(GL_TEXTURE_2D, cache.Texture(sky->mainTexture));
     SetUniform(skyProgram.Uniform("uTexture"), 0);
     SetUniform(skyProgram.Uniform("uTexScale"), scale);
+    // The picture is stretched evenly over the view: one level of detail for all of it, worked
+    // out here rather than at every pixel.
+    const float texelsPerPixel = std::max(static_cast<float>(t.width) * scale.x / std::max(1.0f, px.width),
+                                          static_cast<float>(t.height) * scale.y / std::max(1.0f, px.height));
+    SetUniform(skyProgram.Uniform("uLod"), std::max(0.0f, std::log2(texelsPerPixel)));
     SetUniform(skyProgram.Uniform("uTint"), Rgba(sky->color));
   } else if (sky->isSky) {
     SetUniform(skyProgram.Uniform("uTop"), Rgb(sky->skyTop));

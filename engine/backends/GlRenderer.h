@@ -4,7 +4,7 @@
 // interface's draw list and the debug overlay lines (Dear ImGui). Without multisampling the frame
 // is drawn straight into the window; with it, into an offscreen image that is resolved and copied
 // to the window. The sky is drawn once into a picture of its own and copied while it stays the
-// same; a few skies keep their pictures, and those the scene names as coming up are drawn ahead.
+// same; the pictures of the skies the scene names as coming up are uploaded ahead.
 // Needs a current GL 3.3 core or ES 3.0 context (see backends/Window.h); no GL types here.
 #pragma once
 #include <array>
@@ -31,8 +31,9 @@ struct RenderStats {
   int shadowTriangles = 0;
   /// 1 when the shadow map was drawn again this frame, 0 when the one drawn before still held.
   int shadowMapsDrawn = 0;
-  /// 1 when the sky's picture was drawn again this frame, 0 when a picture drawn before was copied.
-  int skyPicturesDrawn = 0;
+  /// 1 when the sky's picture was drawn again this frame (a new sky), 0 when the picture drawn
+  /// before was copied.
+  int skyRedrawn = 0;
   /// Draws of the meshes in the cameras' views (opaque and transparent).
   int meshDrawCalls = 0;
   int uiDrawCalls = 0;
