@@ -45,6 +45,8 @@ WindowBench::WindowBench(const char* name, int width, int height) : started_(Wal
   engine::WindowConfig wc;
   wc.width = width;
   wc.height = height;
+  // The floors some benchmarks draw go straight into the window, depth tested.
+  wc.depthBuffer = true;
   std::string error;
   window_ = engine::Window::Open(wc, &error);
   if (window_) renderer_ = engine::GlRenderer::Create(&error);

@@ -7,7 +7,7 @@
 //   rest    the hub with nobody touching it (the middle dinosaur sways);
 //   scroll  the hub while the carousel is dragged and coasts;
 // and rest and scroll again drawn the plain way (GlRenderer::SetPlain: every renderer on its own,
-// no stand-ins, per-pixel light, sky and full shadow map every frame, offscreen frame), which is
+// no stand-ins, per-pixel light, sky, full shadow map and the whole frame drawn every frame), which is
 // how the frame was drawn before the renderer's shortcuts.
 // Each frame is update + drawing + present + glFinish. Afterwards a profiled round tells where
 // the time of a rest and a scroll frame goes, step by step (a glFinish after every step).
@@ -17,6 +17,7 @@
 // Run it at LP_NUM_THREADS=2 and with the default thread count (bench/hub_frames.sh does both).
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -195,15 +196,21 @@ struct Series {
   FrameTimes times;
   RenderStats stats;
   int shadowMaps = 0;  // frames that drew the shadow map again
-  int skyRedraws = 0;  // frames that drew the sky in full (a new sky) instead of copying it
+  int wholeFrames = 0;  // frames drawn whole (the rest drew only what changed)
+  double redrawn = 0;   // shares of the frame drawn again, summed
+  int skyPictures = 0;  // pictures of the sky drawn (a new sky, or one drawn ahead)
 };
 
 void PrintRow(const Series& s, double floorMedian, double floorP99) {
+  const int frames = static_cast<int>(s.times.count());
   std::printf("%-14s median %7.2f ms  p99 %7.2f ms  (x%.2f / x%.2f of the floor)  draws %4d  triangles %6d + %6d shadow"
-              "  shadow map drawn in %d, sky in %d of %d frames\n",
+              "  shadow map drawn in %d, sky in %d of %d frames",
               s.name, s.times.median(), s.times.p99(), floorMedian > 0 ? s.times.median() / floorMedian : 0.0,
               floorP99 > 0 ? s.times.p99() / floorP99 : 0.0, s.stats.drawCalls, s.stats.triangles, s.stats.shadowTriangles,
-              s.shadowMaps, s.skyRedraws, static_cast<int>(s.times.count()));
+              s.shadowMaps, s.skyPictures, frames);
+  if (s.redrawn > 0)
+    std::printf("  drawn whole in %d, %.0f%% of the pixels drawn again", s.wholeFrames, 100.0 * s.redrawn / std::max(1, frames));
+  std::printf("\n");
 }
 
 }  // namespace
@@ -234,7 +241,10 @@ int main(int argc, char** argv) {
     s.times.Add(bench.TimedFrame());
     s.stats = renderer.stats();
     s.shadowMaps += s.stats.shadowMapsDrawn;
-    s.skyRedraws += s.stats.skyRedrawn;
+    s.skyPictures += s.stats.skyPicturesDrawn;
+    const double share = static_cast<double>(s.stats.redrawnPixels) / (static_cast<double>(w) * h);
+    s.redrawn += share;
+    if (share >= 1.0) ++s.wholeFrames;
   };
   // A warm-up block of each, not counted.
   Series scratch{"", {}, {}};

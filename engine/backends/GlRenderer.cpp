@@ -14,8 +14,10 @@
 #include "core/Log.h"
 #include "core/Scene.h"
 #include "core/Screen.h"
+#include "core/Time.h"
 #include "render/Camera.h"
 #include "render/DrawBatcher.h"
+#include "render/FrameDamage.h"
 #include "render/Highlighter.h"
 #include "render/Light.h"
 #include "render/Material.h"
@@ -105,6 +107,39 @@ struct FrameLight {
   int cullingMask;
 };
 
+// Everything a sky's picture depends on.
+struct SkyKey {
+  const Material* material = nullptr;
+  const Texture* texture = nullptr;
+  int textureVersion = -1;
+  int width = 0, height = 0;
+  float values[22] = {};
+  bool operator==(const SkyKey& o) const {
+    return material == o.material && texture == o.texture && textureVersion == o.textureVersion && width == o.width &&
+           height == o.height && std::equal(std::begin(values), std::end(values), std::begin(o.values));
+  }
+};
+
+SkyKey MakeSkyKey(const Material& sky, int w, int h) {
+  SkyKey key;
+  key.material = &sky;
+  key.texture = sky.mainTexture.get();
+  key.textureVersion = sky.mainTexture ? sky.mainTexture->version : -1;
+  key.width = w;
+  key.height = h;
+  const Color cs[] = {sky.color, sky.skyTop, sky.skyHorizon, sky.skySunColor};
+  int k = 0;
+  for (const Color& c : cs)
+    for (float v : {c.r, c.g, c.b, c.a}) key.values[k++] = v;
+  key.values[k++] = sky.skyExponent;
+  key.values[k++] = sky.skySunPosition.x;
+  key.values[k++] = sky.skySunPosition.y;
+  key.values[k++] = sky.skySunRadius;
+  key.values[k++] = sky.isSky ? 1.0f : 0.0f;
+  key.values[k++] = sky.mainTexture && !sky.mainTexture->isEmpty ? 1.0f : 0.0f;
+  return key;
+}
+
 // Uniform locations of the mesh program, looked up once.
 struct MeshUniforms {
   GLint model, viewProj, lightViewProj, normalMatrix, uvScaleOffset, texture, shadowMap, color, emission, lightDir,
@@ -162,39 +197,35 @@ struct GlRenderer::Impl {
   // drawn in full every frame, an offscreen frame copied to the window.
   bool plain = false;
   GLuint emptyVao = 0;
-  // Offscreen frame.
-  // Drawn into frameFbo (multisampled when the quality level smooths edges), resolved into
-  // resolveFbo, which holds the last frame for screenshots and is copied to the window.
+  // The frame, drawn offscreen into frameFbo and copied to the window. It is kept from frame to
+  // frame: a frame draws again only the parts of the screen that changed (see FrameDamage.h).
+  // With multisampling it is resolved into resolveFbo, which then holds the last frame for
+  // screenshots and the copy to the window.
   GLuint frameFbo = 0, frameColor = 0, frameDepth = 0;
   GLuint resolveFbo = 0, resolveColor = 0;
   int frameWidth = 0, frameHeight = 0, frameSamples = -1;
   bool haveFrame = false;
-  // Drawing straight into the window this frame (no multisampling): no offscreen frame, no
-  // copies. Needs a window with depth and stencil.
-  bool direct = false;
-  bool windowDepthStencil = false;
-  // Keep a copy of each frame for ReadLastFrame after it has been presented.
-  bool keepFrameCopy = false;
   // The framebuffer this frame is drawn into.
-  GLuint Target() const { return direct ? 0 : frameFbo; }
-  // The sky, drawn once into its own picture and copied while nothing about it changes.
+  GLuint Target() const { return frameFbo; }
+  // What changed since the frame before, and the parts of the screen drawn again this frame.
+  FrameDamage damage;
+  std::vector<PixelRect> regions;
+  // Set when nothing of the frame before may be kept (RedrawAll, a new frame buffer).
+  bool redrawAll = true;
+  // Everything outside the fingerprinted meshes and interface that decides the picture.
+  uint64_t lastViewFingerprint = 0;
+  // Screen rectangles of this frame's meshes (in the camera's lists' order) and interface
+  // commands.
+  std::vector<PixelRect> opaqueRects, transparentRects, uiRects;
+  // The sky, drawn once into a picture of its own and copied while nothing about it changes.
   GLuint skyFbo = 0, skyColor = 0;
-  struct SkyKey {
-    const Material* material = nullptr;
-    const Texture* texture = nullptr;
-    int textureVersion = -1;
-    int width = 0, height = 0;
-    float values[22] = {};
-    bool operator==(const SkyKey& o) const {
-      return material == o.material && texture == o.texture && textureVersion == o.textureVersion && width == o.width &&
-             height == o.height && std::equal(std::begin(values), std::end(values), std::begin(o.values));
-    }
-  };
-  SkyKey skyKey;
-  bool skyValid = false;
+  SkyKey skyKey;  // what the picture shows (width 0: nothing yet)
+  // Draws the sky into the picture (made, or made again at a new size, first).
+  void MakeSkyPicture(const SkyKey& key, const Material& sky);
   // A scene that switches its sky in the middle of a scroll (the hub's carousel has one per
   // dinosaur) names the skies coming up: their pictures are read and uploaded ahead, one on a
-  // frame that drew neither sky nor shadow map again, so that a switch only draws the sky.
+  // frame that drew neither the sky's picture nor the shadow map again, so that a switch costs
+  // only the drawing of the sky's picture, never the reading of its file.
   void PrepareSkiesAhead();
   // Mesa's software rasterisers shade every sample on the CPU: multisampling and soft shadows
   // there cost more than a whole frame's budget, so they draw without them.
@@ -219,7 +250,11 @@ struct GlRenderer::Impl {
   static constexpr float kShadowReuseTexels = 2.0f;
   // The light-space box the map covers (x, y), as drawn and as wanted this frame.
   Vector2 shadowDrawnMin{0.0f}, shadowDrawnMax{0.0f}, shadowBoxMin{0.0f}, shadowBoxMax{0.0f};
-  bool ShadowStillFits(const Matrix4& lightView) const;
+  // The map's projection still covers what the casters need now (same light, about the same
+  // texel size and box).
+  bool ShadowProjectionFits(const Matrix4& lightView) const;
+  // Notes where the casters that moved since the map was drawn were and are (shadowChanges).
+  void NoteMovedCasters(const Matrix4& lightView);
   // User interface streaming buffers.
   GLuint uiVao = 0, uiVbo = 0, uiIbo = 0;
   std::vector<float> uiVertices;
@@ -259,19 +294,48 @@ struct GlRenderer::Impl {
   void Shutdown();
   void EnsureFrame(int w, int h, int samples);
   void ReleaseFrame();
-  void DrawSkyPicture(const Camera& cam, const Material* sky, const Rect& px);
+  void DrawSkyPicture(const Material* sky, const Rect& px);
   void EnsureShadowMap(int size);
   void RenderFrame(int w, int h);
-  void RenderCamera(Camera& cam, const FrameLight& light, const Material* sky, Vector3 ambient);
-  void DrawSky(const Camera& cam, const Material* sky, const Rect& px);
+  // Everything outside the meshes and the interface that decides the frame's picture.
+  uint64_t ViewFingerprint(const std::vector<Camera*>& cameras, const FrameLight& light, const Material* sky,
+                           Vector3 ambient, int w, int h) const;
+  // A camera's frame: its lists and shadow map, worked out before the damage is known...
+  struct CameraFrame {
+    bool drawn = false;
+    bool shadowsOn = false;
+    Matrix4 viewProj{1.0f}, lightViewProj{1.0f};
+  };
+  CameraFrame camera;
+  void PrepareCamera(Camera& cam, const FrameLight& light);
+  // ...then drawn where the frame changed.
+  void DrawCamera(Camera& cam, const FrameLight& light, const Material* sky, Vector3 ambient);
+  // Whether the mesh looks the shadow map up in the current camera's frame.
+  bool Receives(const engine::DrawItem& item) const;
+  // The shadows last drawn with, and the light-space boxes (before and now) of the casters
+  // that moved when the map was drawn again this frame.
+  bool lastShadowsOn = false;
+  Matrix4 lastLightViewProj{1.0f};
+  std::vector<Bounds> shadowChanges;
+  void DrawSky(const Camera& cam, const Material* sky, const Rect& px, const PixelRect& region);
   bool RenderShadowMap(const Camera& cam, const FrameLight& light, Matrix4& lightViewProj);
   void DrawMesh(const engine::DrawItem& item, const Matrix4& viewProj, const Matrix4& lightViewProj, Vector3 camPos,
-                const FrameLight& light, Vector3 ambient, bool shadowsOn);
+                const FrameLight& light, Vector3 ambient);
   // Issues the item's indices (its runs in one call, or the whole sub-mesh); returns how many.
   int DrawRanges(const engine::DrawItem& item);
   std::vector<GLsizei> runCounts;
   std::vector<const void*> runOffsets;
   void DrawGlow(Highlighter& h, const Camera& cam, const Matrix4& viewProj, const Rect& px);
+  // Brings the merged models up to date, once per step of the game: a step drawn twice (a second
+  // picture of it) must not count as a step in which everything held still.
+  long long batchedFrame = -1;
+  void UpdateBatcher() {
+    if (plain || batchedFrame == Time::frameCount()) return;
+    batchedFrame = Time::frameCount();
+    Batcher().Update();
+  }
+  // The interface's commands for the damage.
+  void AddUiPieces(int w, int h);
   void DrawUi(int w, int h);
 };
 
@@ -325,15 +389,6 @@ bool GlRenderer::Impl::Init(std::string* error) {
   glEnableVertexAttribArray(3);
   glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(4 * sizeof(float)));
   glBindVertexArray(0);
-  {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    GLint depthBits = 0, stencilBits = 0;
-    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, &depthBits);
-    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_STENCIL, GL_FRAMEBUFFER_ATTACHMENT_STENCIL_SIZE, &stencilBits);
-    while (glGetError() != GL_NO_ERROR) {
-    }
-    windowDepthStencil = depthBits >= 16 && stencilBits >= 8;
-  }
   // A sampler for shadows must always see a depth texture, even before the first shadow.
   EnsureShadowMap(16);
   std::string overlayError;
@@ -369,16 +424,9 @@ void GlRenderer::Impl::EnsureFrame(int w, int h, int samples) {
   glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
   samples = std::min(samples, static_cast<int>(maxSamples));
   if (samples < 2 || softwareRasteriser) samples = 0;
-  // Without multisampling nothing needs an offscreen frame: drawing goes straight into the
-  // window (a copy is kept only when asked for).
-  const bool wantDirect = samples == 0 && windowDepthStencil && !plain;
-  const bool needFrame = !wantDirect, needResolve = !wantDirect || keepFrameCopy;
-  if (w == frameWidth && h == frameHeight && samples == frameSamples && (frameFbo != 0) == needFrame &&
-      (resolveFbo != 0) == needResolve && direct == wantDirect)
-    return;
+  if (w == frameWidth && h == frameHeight && samples == frameSamples && frameFbo) return;
   ReleaseFrame();
-  direct = wantDirect;
-  if (needFrame) {
+  {
     glGenFramebuffers(1, &frameFbo);
     glGenRenderbuffers(1, &frameColor);
     glGenRenderbuffers(1, &frameDepth);
@@ -391,7 +439,7 @@ void GlRenderer::Impl::EnsureFrame(int w, int h, int samples) {
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, frameDepth);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) Log::Error("offscreen frame is incomplete");
   }
-  if (needResolve) {
+  if (samples > 0) {
     glGenFramebuffers(1, &resolveFbo);
     glGenRenderbuffers(1, &resolveColor);
     glBindRenderbuffer(GL_RENDERBUFFER, resolveColor);
@@ -404,6 +452,7 @@ void GlRenderer::Impl::EnsureFrame(int w, int h, int samples) {
   frameHeight = h;
   frameSamples = samples;
   haveFrame = false;
+  redrawAll = true;
 }
 
 void GlRenderer::Impl::EnsureShadowMap(int size) {
@@ -435,15 +484,37 @@ void GlRenderer::Impl::EnsureShadowMap(int size) {
   shadowValid = false;
 }
 
-bool GlRenderer::Impl::ShadowStillFits(const Matrix4& lightView) const {
+bool GlRenderer::Impl::ShadowProjectionFits(const Matrix4& lightView) const {
   if (lightView != shadowLightView) return false;
   if (std::abs(shadowTexelWorld - shadowDrawnTexelWorld) > shadowDrawnTexelWorld * 0.25f) return false;
   // The box wanted now (snapped to whole texels) is the one drawn, give or take a texel.
   const Vector2 slack(2.0f * shadowDrawnTexelWorld + 1e-5f);
-  if (glm::any(glm::greaterThan(glm::abs(shadowBoxMin - shadowDrawnMin), slack)) ||
-      glm::any(glm::greaterThan(glm::abs(shadowBoxMax - shadowDrawnMax), slack)))
-    return false;
-  return ShadowCastersWithin(shadowCasters, nextShadowCasters, lightView, shadowDrawnTexelWorld * kShadowReuseTexels);
+  return !glm::any(glm::greaterThan(glm::abs(shadowBoxMin - shadowDrawnMin), slack)) &&
+         !glm::any(glm::greaterThan(glm::abs(shadowBoxMax - shadowDrawnMax), slack));
+}
+
+void GlRenderer::Impl::NoteMovedCasters(const Matrix4& lightView) {
+  auto lightBox = [&](const ShadowCasterPose& c) {
+    return c.mesh ? c.mesh->bounds().Transformed(lightView * c.model) : Bounds::Empty();
+  };
+  // The filter reads a texel or two round each lookup.
+  const Vector3 reach(3.0f * shadowDrawnTexelWorld, 3.0f * shadowDrawnTexelWorld, 0.0f);
+  auto note = [&](Bounds b) {
+    if (b.isEmpty()) return;
+    b.Encapsulate(b.min() - reach);
+    b.Encapsulate(b.max() + reach);
+    shadowChanges.push_back(b);
+  };
+  const std::vector<ShadowCasterPose>& was = shadowCasters;
+  const std::vector<ShadowCasterPose>& now = nextShadowCasters;
+  const bool paired = was.size() == now.size();
+  for (size_t i = 0; i < std::max(was.size(), now.size()); ++i) {
+    if (paired && was[i].SameShape(now[i]) && was[i].model == now[i].model) continue;
+    Bounds b = Bounds::Empty();
+    if (i < was.size()) b.Encapsulate(lightBox(was[i]));
+    if (i < now.size()) b.Encapsulate(lightBox(now[i]));
+    note(b);
+  }
 }
 
 bool GlRenderer::Impl::UseVertexLitVariant(bool textured, bool shadowed, bool alphaTest) {
@@ -495,13 +566,10 @@ void GlRenderer::Impl::RenderFrame(int w, int h) {
   glClearColor(0, 0, 0, 1);
   glClearDepthf(1.0f);
   glClearStencil(0);
-  // The first camera clears (or covers with its sky) the whole frame itself: no need to clear
-  // it twice, which costs a pass over every pixel on a software rasteriser.
   const std::vector<Camera*> cameras = Camera::CamerasInDrawOrder();
   const bool firstCoversAll = !cameras.empty() && cameras.front()->rect == Rect{0, 0, 1, 1} &&
                               (cameras.front()->clearFlags == ClearFlags::Skybox ||
                                cameras.front()->clearFlags == ClearFlags::SolidColor);
-  if (!firstCoversAll || plain) glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
   clearScope.reset();
 
   Scene* active = SceneManager::GetActiveScene();
@@ -531,41 +599,62 @@ void GlRenderer::Impl::RenderFrame(int w, int h) {
 
   {
     PassScope scope(*this, RenderPass::Lists);
-    if (!plain) Batcher().Update();
+    UpdateBatcher();
   }
-  for (Camera* cam : cameras) {
-    RenderCamera(*cam, light, sky, Rgb(ambientColor));
+  // The frame before is kept, and only what changed drawn again, when one camera draws the
+  // whole screen, seen and lit as before, with nothing on top that is not fingerprinted.
+  bool glowing = false;
+  for (Highlighter* hl : RenderState().highlighters) glowing = glowing || hl->isGlowing();
+  const uint64_t view = ViewFingerprint(cameras, light, sky, Rgb(ambientColor), w, h);
+  const bool keepable = !plain && !redrawAll && haveFrame && cameras.size() == 1 && firstCoversAll &&
+                        overlayLines.empty() && !glowing && view == lastViewFingerprint;
+  lastViewFingerprint = view;
+  redrawAll = false;
+  damage.Begin(w, h, keepable);
+  AddUiPieces(w, h);
+  // Once every change is known: the parts of the frame to draw again.
+  auto findRegions = [&] {
+    regions = damage.Finish();
+    stats.redrawnPixels = damage.pixels();
+    // The first camera clears (or covers with its sky) the whole frame itself: no need to
+    // clear it twice, which costs a pass over every pixel on a software rasteriser.
+    if (!firstCoversAll || plain) glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  };
+  if (cameras.empty()) findRegions();
+  for (size_t i = 0; i < cameras.size(); ++i) {
+    PrepareCamera(*cameras[i], light);
+    if (i == 0) findRegions();
+    DrawCamera(*cameras[i], light, sky, Rgb(ambientColor));
     ++stats.cameras;
   }
 
   glBindFramebuffer(GL_FRAMEBUFFER, Target());
   glViewport(0, 0, w, h);
-  glDisable(GL_SCISSOR_TEST);
   {
     PassScope scope(*this, RenderPass::Ui);
     DrawUi(w, h);
+    glDisable(GL_SCISSOR_TEST);
     if (overlayReady && !overlayLines.empty()) overlay.Draw(overlayLines, w, h);
   }
 
-  // Resolve the samples, then copy the finished frame to the window; or, drawn straight into the
-  // window, keep a copy only when asked to.
+  // Resolve the samples, then copy the finished frame to the window.
   {
     PassScope copyScope(*this, RenderPass::Copy);
-    if (!direct) {
+    glDisable(GL_SCISSOR_TEST);
+    if (resolveFbo) {
       glBindFramebuffer(GL_READ_FRAMEBUFFER, frameFbo);
       glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFbo);
       glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-      glBindFramebuffer(GL_READ_FRAMEBUFFER, resolveFbo);
-      glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-      glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    } else if (resolveFbo) {
-      glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-      glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFbo);
-      glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, resolveFbo ? resolveFbo : frameFbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
   }
-  if (!plain && stats.skyRedrawn == 0 && stats.shadowMapsDrawn == 0) PrepareSkiesAhead();
+  if (!plain && framesRendered > 0 && stats.skyPicturesDrawn == 0 && stats.shadowMapsDrawn == 0) {
+    PassScope scope(*this, RenderPass::Sky);
+    PrepareSkiesAhead();
+  }
   haveFrame = true;
   ++framesRendered;
   cache.Collect();
@@ -573,85 +662,158 @@ void GlRenderer::Impl::RenderFrame(int w, int h) {
   stats.meshBytes = cache.meshBytes();
   stats.textures = cache.textureCount();
   const size_t px = static_cast<size_t>(w) * static_cast<size_t>(h);
-  stats.bufferBytes = static_cast<size_t>(shadowSize) * shadowSize * kShadowTexelBytes + (skyValid ? px * 4 : 0) +
+  stats.bufferBytes = static_cast<size_t>(shadowSize) * shadowSize * kShadowTexelBytes + static_cast<size_t>(skyKey.width) * static_cast<size_t>(skyKey.height) * 4 +
                       (frameFbo ? px * 8 * static_cast<size_t>(std::max(1, frameSamples)) : 0) + (resolveFbo ? px * 4 : 0);
   if (profiling) profile.totalMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frameStart).count();
 }
 
-void GlRenderer::Impl::RenderCamera(Camera& cam, const FrameLight& light, const Material* sky, Vector3 ambient) {
-  Rect px = cam.pixelRect();
-  int x = static_cast<int>(std::lround(px.x)), y = static_cast<int>(std::lround(px.y));
-  int w = static_cast<int>(std::lround(px.width)), h = static_cast<int>(std::lround(px.height));
-  if (w <= 0 || h <= 0) return;
+uint64_t GlRenderer::Impl::ViewFingerprint(const std::vector<Camera*>& cameras, const FrameLight& light, const Material* sky,
+                                           Vector3 ambient, int w, int h) const {
+  Fingerprint f;
+  f.Add(w).Add(h).Add(frameSamples).Add(cameras.size());
+  for (const Camera* cam : cameras) {
+    f.Add(cam).Add(cam->projectionMatrix() * cam->viewMatrix()).Add(cam->pixelRect()).Add(cam->clearFlags);
+    f.Add(cam->backgroundColor).Add(cam->cullingMask);
+  }
+  f.Add(light.direction).Add(light.color).Add(light.shadows).Add(light.softShadows).Add(light.shadowStrength);
+  f.Add(light.cullingMask).Add(ambient).Add(Quality::shadowDistance());
+  f.Add(sky);
+  if (sky) AddMaterial(f, *sky);
+  return f.value();
+}
 
+void GlRenderer::Impl::PrepareCamera(Camera& cam, const FrameLight& light) {
+  camera = CameraFrame{};
+  const Rect px = cam.pixelRect();
+  if (std::lround(px.width) <= 0 || std::lround(px.height) <= 0) return;
+  camera.drawn = true;
   {
     PassScope scope(*this, RenderPass::Lists);
     BuildDrawList(cam, list, light.cullingMask, light.shadows ? Quality::shadowDistance() : 0.0f, !plain);
     if (!plain) Batcher().Apply(cam, list);
   }
-  Matrix4 lightViewProj(1.0f);
-  bool shadowsOn = false;
+  shadowChanges.clear();
   {
     PassScope scope(*this, RenderPass::Shadow);
-    shadowsOn = light.shadows && !list.shadowCasters.empty() && RenderShadowMap(cam, light, lightViewProj);
+    camera.shadowsOn =
+        light.shadows && !list.shadowCasters.empty() && RenderShadowMap(cam, light, camera.lightViewProj);
   }
+  camera.viewProj = cam.projectionMatrix() * cam.viewMatrix();
+  // Shadows looked up through another projection (or none now, or before) change everywhere.
+  if (camera.shadowsOn != lastShadowsOn || (camera.shadowsOn && camera.lightViewProj != lastLightViewProj))
+    damage.MarkAll();
+  lastShadowsOn = camera.shadowsOn;
+  lastLightViewProj = camera.lightViewProj;
 
+  // This frame's meshes for the damage: opaque ones in any order, blended ones in theirs.
+  opaqueRects.clear();
+  transparentRects.clear();
+  for (const engine::DrawItem& item : list.opaque) {
+    opaqueRects.push_back(ScreenRectOf(item.worldBounds, camera.viewProj, px));
+    damage.Add(FingerprintOf(item, Receives(item)), opaqueRects.back());
+  }
+  for (const engine::DrawItem& item : list.transparent) {
+    transparentRects.push_back(ScreenRectOf(item.worldBounds, camera.viewProj, px));
+    damage.Add(FingerprintOf(item, Receives(item)), transparentRects.back(), FrameDamage::Order::Kept, 1);
+  }
+  // A shadow that moved on a mesh that did not: where the changed casters' shadows (before and
+  // now) can fall on each mesh that looks the map up.
+  if (shadowChanges.empty()) return;
+  const Matrix4 lightView = shadowLightView, toWorld = glm::inverse(lightView);
+  auto addOn = [&](const engine::DrawItem& item, const PixelRect& itemRect) {
+    if (!Receives(item)) return;
+    const Bounds r = item.worldBounds.Transformed(lightView);
+    for (const Bounds& c : shadowChanges) {
+      // The shadow falls along the light (light-space +z), from the caster's near side on.
+      const Vector3 mn(std::max(c.min().x, r.min().x), std::max(c.min().y, r.min().y), std::max(c.min().z, r.min().z));
+      const Vector3 mx(std::min(c.max().x, r.max().x), std::min(c.max().y, r.max().y), r.max().z);
+      if (mn.x > mx.x || mn.y > mx.y || mn.z > mx.z) continue;
+      Bounds box = Bounds::Empty();
+      box.Encapsulate(mn);
+      box.Encapsulate(mx);
+      damage.AddChanged(ScreenRectOf(box.Transformed(toWorld), camera.viewProj, px).Intersection(itemRect));
+    }
+  };
+  for (size_t i = 0; i < list.opaque.size(); ++i) addOn(list.opaque[i], opaqueRects[i]);
+  for (size_t i = 0; i < list.transparent.size(); ++i) addOn(list.transparent[i], transparentRects[i]);
+}
+
+bool GlRenderer::Impl::Receives(const engine::DrawItem& item) const {
+  return camera.shadowsOn && item.lit && item.renderer && item.renderer->receiveShadows &&
+         // Beyond the map nothing is shadowed: no lookup, which a software rasteriser pays for
+         // at every pixel.
+         CanBeShadowed(item.worldBounds, camera.lightViewProj);
+}
+
+void GlRenderer::Impl::DrawCamera(Camera& cam, const FrameLight& light, const Material* sky, Vector3 ambient) {
+  if (!camera.drawn) return;
+  const Rect px = cam.pixelRect();
+  const int x = static_cast<int>(std::lround(px.x)), y = static_cast<int>(std::lround(px.y));
+  const int w = static_cast<int>(std::lround(px.width)), h = static_cast<int>(std::lround(px.height));
+  const PixelRect view{x, y, x + w, y + h};
+  const Vector3 camPos = cam.transform().position();
   glBindFramebuffer(GL_FRAMEBUFFER, Target());
   glViewport(x, y, w, h);
   glEnable(GL_SCISSOR_TEST);
-  glScissor(x, y, w, h);
-  glDepthMask(GL_TRUE);
-  glStencilMask(0xFF);
-  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-  std::optional<PassScope> skyScope(std::in_place, *this, RenderPass::Sky);
-  switch (cam.clearFlags) {
-    case ClearFlags::Skybox:
-      glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-      DrawSky(cam, sky, px);
-      break;
-    case ClearFlags::SolidColor:
-      glClearColor(cam.backgroundColor.r, cam.backgroundColor.g, cam.backgroundColor.b, 1);
-      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-      break;
-    case ClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT); break;
-    case ClearFlags::Nothing: break;
-  }
-  skyScope.reset();
+  for (const PixelRect& region : regions) {
+    const PixelRect r = region.Intersection(view);
+    if (r.empty()) continue;
+    glScissor(r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
+    glDepthMask(GL_TRUE);
+    glStencilMask(0xFF);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    std::optional<PassScope> skyScope(std::in_place, *this, RenderPass::Sky);
+    switch (cam.clearFlags) {
+      case ClearFlags::Skybox:
+        glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        DrawSky(cam, sky, px, r);
+        break;
+      case ClearFlags::SolidColor:
+        glClearColor(cam.backgroundColor.r, cam.backgroundColor.g, cam.backgroundColor.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        break;
+      case ClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT); break;
+      case ClearFlags::Nothing: break;
+    }
+    skyScope.reset();
 
-  const Matrix4 viewProj = cam.projectionMatrix() * cam.viewMatrix();
-  const Vector3 camPos = cam.transform().position();
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LEQUAL);
-  glEnable(GL_CULL_FACE);
-  glCullFace(GL_BACK);
-  perVertex = softwareRasteriser && !plain;
-  // Other passes have used their own programs since: the first mesh picks its program again.
-  meshProgram = nullptr;
-  if (!perVertex) {
-    meshProgram = &pixelLitProgram;
-    mu = pixelLit;
-    meshProgram->Use();
-  }
-  glActiveTexture(GL_TEXTURE1);
-  glBindTexture(GL_TEXTURE_2D, shadowTexture);
-  glActiveTexture(GL_TEXTURE0);
-  {
-    PassScope scope(*this, RenderPass::Opaque);
-    for (const engine::DrawItem& item : list.opaque) DrawMesh(item, viewProj, lightViewProj, camPos, light, ambient, shadowsOn);
-  }
-  {
-    PassScope scope(*this, RenderPass::Transparent);
-    for (const engine::DrawItem& item : list.transparent)
-      DrawMesh(item, viewProj, lightViewProj, camPos, light, ambient, shadowsOn);
-  }
-  glDisable(GL_BLEND);
-  glDepthMask(GL_TRUE);
-  glFrontFace(GL_CW);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    perVertex = softwareRasteriser && !plain;
+    // Other passes have used their own programs since: the first mesh picks its program again.
+    meshProgram = nullptr;
+    if (!perVertex) {
+      meshProgram = &pixelLitProgram;
+      mu = pixelLit;
+      meshProgram->Use();
+    }
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, shadowTexture);
+    glActiveTexture(GL_TEXTURE0);
+    // Only the meshes that reach into the region.
+    {
+      PassScope scope(*this, RenderPass::Opaque);
+      for (size_t i = 0; i < list.opaque.size(); ++i)
+        if (opaqueRects[i].Overlaps(r))
+          DrawMesh(list.opaque[i], camera.viewProj, camera.lightViewProj, camPos, light, ambient);
+    }
+    {
+      PassScope scope(*this, RenderPass::Transparent);
+      for (size_t i = 0; i < list.transparent.size(); ++i)
+        if (transparentRects[i].Overlaps(r))
+          DrawMesh(list.transparent[i], camera.viewProj, camera.lightViewProj, camPos, light, ambient);
+    }
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    glFrontFace(GL_CW);
 
-  {
-    PassScope scope(*this, RenderPass::Glow);
-    for (Highlighter* hl : RenderState().highlighters)
-      if (hl->isGlowing()) DrawGlow(*hl, cam, viewProj, px);
+    {
+      PassScope scope(*this, RenderPass::Glow);
+      for (Highlighter* hl : RenderState().highlighters)
+        if (hl->isGlowing()) DrawGlow(*hl, cam, camera.viewProj, px);
+    }
   }
 
   glDisable(GL_SCISSOR_TEST);
@@ -661,7 +823,7 @@ void GlRenderer::Impl::RenderCamera(Camera& cam, const FrameLight& light, const 
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
-void GlRenderer::Impl::DrawSky(const Camera& cam, const Material* sky, const Rect& px) {
+void GlRenderer::Impl::DrawSky(const Camera& cam, const Material* sky, const Rect& px, const PixelRect& region) {
   if (!sky || sky->isEmpty) {
     // No sky (or one that did not load): the camera's own background colour.
     glClearColor(cam.backgroundColor.r, cam.backgroundColor.g, cam.backgroundColor.b, 1);
@@ -670,59 +832,48 @@ void GlRenderer::Impl::DrawSky(const Camera& cam, const Material* sky, const Rec
   }
   const int x = static_cast<int>(std::lround(px.x)), y = static_cast<int>(std::lround(px.y));
   const int w = static_cast<int>(std::lround(px.width)), h = static_cast<int>(std::lround(px.height));
-  // Everything the sky's picture depends on.
-  SkyKey key;
-  key.material = sky;
-  key.texture = sky->mainTexture.get();
-  key.textureVersion = sky->mainTexture ? sky->mainTexture->version : -1;
-  key.width = w;
-  key.height = h;
-  const Color cs[] = {sky->color, sky->skyTop, sky->skyHorizon, sky->skySunColor};
-  int k = 0;
-  for (const Color& c : cs)
-    for (float v : {c.r, c.g, c.b, c.a}) key.values[k++] = v;
-  key.values[k++] = sky->skyExponent;
-  key.values[k++] = sky->skySunPosition.x;
-  key.values[k++] = sky->skySunPosition.y;
-  key.values[k++] = sky->skySunRadius;
-  key.values[k++] = sky->isSky ? 1.0f : 0.0f;
-  key.values[k++] = sky->mainTexture && !sky->mainTexture->isEmpty ? 1.0f : 0.0f;
+  const SkyKey key = MakeSkyKey(*sky, w, h);
   const GLuint target = Target();
   // The very first frame draws the sky straight in: making the copy would compile the copy's
   // shaders too, and on a software rasteriser each costs the first frame tens of milliseconds.
   // The copy is made from the next frame on.
   if (plain || framesRendered == 0) {
-    DrawSkyPicture(cam, sky, px);
-    skyValid = false;
+    DrawSkyPicture(sky, px);
     ++stats.drawCalls;
     return;
   }
-  if (!skyValid || !(key == skyKey)) {
-    if (!skyFbo) {
-      glGenFramebuffers(1, &skyFbo);
-      glGenRenderbuffers(1, &skyColor);
-    }
-    if (!skyValid || key.width != skyKey.width || key.height != skyKey.height) {
-      glBindRenderbuffer(GL_RENDERBUFFER, skyColor);
-      glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
-      glBindFramebuffer(GL_FRAMEBUFFER, skyFbo);
-      glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, skyColor);
-    }
-    glBindFramebuffer(GL_FRAMEBUFFER, skyFbo);
-    glDisable(GL_SCISSOR_TEST);
-    glViewport(0, 0, w, h);
-    DrawSkyPicture(cam, sky, px);
-    ++stats.skyRedrawn;
-    glEnable(GL_SCISSOR_TEST);
-    skyKey = key;
-    skyValid = true;
-  }
+  if (!(key == skyKey)) MakeSkyPicture(key, *sky);
+  // The region's part of the picture. Without a scissor a copy between pictures of one format
+  // is a plain copy of memory on a software rasteriser, not a pass over the pixels.
+  glDisable(GL_SCISSOR_TEST);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, skyFbo);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
-  glBlitFramebuffer(0, 0, w, h, x, y, x + w, y + h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBlitFramebuffer(region.x0 - x, region.y0 - y, region.x1 - x, region.y1 - y, region.x0, region.y0, region.x1, region.y1,
+                    GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glEnable(GL_SCISSOR_TEST);
   glBindFramebuffer(GL_FRAMEBUFFER, target);
   glViewport(x, y, w, h);
   ++stats.drawCalls;
+}
+
+void GlRenderer::Impl::MakeSkyPicture(const SkyKey& key, const Material& sky) {
+  const int w = key.width, h = key.height;
+  if (!skyFbo) {
+    glGenFramebuffers(1, &skyFbo);
+    glGenRenderbuffers(1, &skyColor);
+  }
+  if (w != skyKey.width || h != skyKey.height) {
+    glBindRenderbuffer(GL_RENDERBUFFER, skyColor);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
+    glBindFramebuffer(GL_FRAMEBUFFER, skyFbo);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, skyColor);
+  }
+  skyKey = key;
+  glBindFramebuffer(GL_FRAMEBUFFER, skyFbo);
+  glDisable(GL_SCISSOR_TEST);
+  glViewport(0, 0, w, h);
+  DrawSkyPicture(&sky, Rect{0, 0, static_cast<float>(w), static_cast<float>(h)});
+  ++stats.skyPicturesDrawn;
 }
 
 void GlRenderer::Impl::PrepareSkiesAhead() {
@@ -736,7 +887,7 @@ void GlRenderer::Impl::PrepareSkiesAhead() {
   }
 }
 
-void GlRenderer::Impl::DrawSkyPicture(const Camera&, const Material* sky, const Rect& px) {
+void GlRenderer::Impl::DrawSkyPicture(const Material* sky, const Rect& px) {
   glDisable(GL_DEPTH_TEST);
   glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
@@ -852,13 +1003,24 @@ bool GlRenderer::Impl::RenderShadowMap(const Camera& cam, const FrameLight& ligh
   for (const engine::DrawItem& item : list.shadowCasters)
     nextShadowCasters.push_back(
         ShadowCasterPose{item.mesh, item.mesh ? item.mesh->version : 0, item.subMesh, item.ranges, item.model});
-  if (!plain && shadowValid && ShadowStillFits(lightView)) {
+  const bool projectionFits = !plain && shadowValid && ShadowProjectionFits(lightView);
+  if (projectionFits &&
+      ShadowCastersWithin(shadowCasters, nextShadowCasters, lightView, shadowDrawnTexelWorld * kShadowReuseTexels)) {
     // The map drawn before still holds the casters' shadows to within a texel: it is used with
     // the projection it was drawn with.
     lightViewProj = shadowLightViewProj;
     shadowTexelWorld = shadowDrawnTexelWorld;
     stats.shadowCasters = static_cast<int>(list.shadowCasters.size());
     return true;
+  }
+  if (projectionFits) {
+    // Drawn again with the projection it had: the shadows of the casters that held still stay
+    // exactly where they were, and only those of the ones that moved change on the screen.
+    lightViewProj = shadowLightViewProj;
+    shadowTexelWorld = shadowDrawnTexelWorld;
+    shadowBoxMin = shadowDrawnMin;
+    shadowBoxMax = shadowDrawnMax;
+    NoteMovedCasters(lightView);
   }
   shadowCasters.swap(nextShadowCasters);
   shadowLightViewProj = lightViewProj;
@@ -902,7 +1064,7 @@ bool GlRenderer::Impl::RenderShadowMap(const Camera& cam, const FrameLight& ligh
 }
 
 void GlRenderer::Impl::DrawMesh(const engine::DrawItem& item, const Matrix4& viewProj, const Matrix4& lightViewProj,
-                                Vector3 camPos, const FrameLight& light, Vector3 ambient, bool shadowsOn) {
+                                Vector3 camPos, const FrameLight& light, Vector3 ambient) {
   const gl::GpuMesh* g = cache.Mesh(item.mesh);
   if (!g) return;
   SubMesh sm = item.mesh->GetSubMesh(item.subMesh);
@@ -922,10 +1084,7 @@ void GlRenderer::Impl::DrawMesh(const engine::DrawItem& item, const Matrix4& vie
   // A mirrored object (negative scale) turns its triangles round.
   glFrontFace(glm::determinant(glm::mat3(item.model)) < 0 ? GL_CCW : GL_CW);
 
-  bool receive = shadowsOn && item.lit && item.renderer && item.renderer->receiveShadows &&
-                 // Beyond the map nothing is shadowed: no lookup, which a software rasteriser
-                 // pays for at every pixel.
-                 CanBeShadowed(item.worldBounds, lightViewProj);
+  const bool receive = Receives(item);
   const bool textured = m.mainTexture && !m.mainTexture->isEmpty;
   if (perVertex && !UseVertexLitVariant(textured, receive && !m.unlit, s.alphaTest)) return;
   SetUniform(mu.model, item.model);
@@ -1123,11 +1282,59 @@ int UnsampledLevels(const ui::UiDrawList& dl, const ui::UiDrawCommand& cmd, Vect
   return levels;
 }
 
+// Screen pixels per draw-list unit.
+Vector2 UiToPixels(const ui::UiDrawList& dl, int w, int h) {
+  const float sw = dl.screenWidth > 0 ? static_cast<float>(dl.screenWidth) : static_cast<float>(w);
+  const float sh = dl.screenHeight > 0 ? static_cast<float>(dl.screenHeight) : static_cast<float>(h);
+  return Vector2(static_cast<float>(w) / sw, static_cast<float>(h) / sh);
+}
+
+bool ValidCommand(const ui::UiDrawList& dl, const ui::UiDrawCommand& cmd) {
+  return cmd.indexCount > 0 && static_cast<size_t>(cmd.firstIndex) + cmd.indexCount <= dl.indices.size();
+}
+
 }  // namespace
+
+void GlRenderer::Impl::AddUiPieces(int w, int h) {
+  const ui::UiDrawList& dl = ui::CurrentDrawList();
+  const Vector2 toPixels = UiToPixels(dl, w, h);
+  uiRects.assign(dl.commands.size(), PixelRect{});
+  for (size_t c = 0; c < dl.commands.size(); ++c) {
+    const ui::UiDrawCommand& cmd = dl.commands[c];
+    if (!ValidCommand(dl, cmd)) continue;
+    // The picture, and every vertex in drawing order.
+    Fingerprint f;
+    f.Add(cmd.texture);
+    if (cmd.texture) f.Add(cmd.texture->version).Add(cmd.texture->width).Add(cmd.texture->height);
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    bool valid = true;
+    for (uint32_t i = cmd.firstIndex; i < cmd.firstIndex + cmd.indexCount; ++i) {
+      const uint32_t index = dl.indices[i];
+      if (index >= dl.vertices.size()) {
+        valid = false;
+        break;
+      }
+      const ui::UiVertex& v = dl.vertices[index];
+      f.Add(v.position).Add(v.uv).Add(v.color);
+      const Vector2 p = v.position * toPixels;
+      x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+    }
+    if (!valid) continue;
+    const float limit = 4.0f * static_cast<float>(std::max(w, h));
+    auto clampTo = [&](float v) { return std::clamp(v, -limit, limit); };
+    uiRects[c] = PixelRect{static_cast<int>(std::floor(clampTo(x0))) - 1, static_cast<int>(std::floor(clampTo(y0))) - 1,
+                           static_cast<int>(std::ceil(clampTo(x1))) + 1, static_cast<int>(std::ceil(clampTo(y1))) + 1};
+    damage.Add(f.value(), uiRects[c], FrameDamage::Order::Kept, 2);
+  }
+}
 
 void GlRenderer::Impl::DrawUi(int w, int h) {
   const ui::UiDrawList& dl = ui::CurrentDrawList();
   if (dl.commands.empty() || dl.vertices.empty()) return;
+  bool anyRegion = false;
+  for (const PixelRect& region : regions)
+    for (const PixelRect& r : uiRects) anyRegion = anyRegion || r.Overlaps(region);
+  if (!anyRegion) return;
   uiVertices.resize(dl.vertices.size() * 8);
   for (size_t i = 0; i < dl.vertices.size(); ++i) {
     const ui::UiVertex& v = dl.vertices[i];
@@ -1156,20 +1363,25 @@ void GlRenderer::Impl::DrawUi(int w, int h) {
   // Commands point at textures by address; the list holds them alive.
   std::unordered_map<const Texture*, const std::shared_ptr<const Texture>*> owners;
   for (const auto& t : dl.textures) owners.emplace(t.get(), &t);
-  // Screen pixels per draw-list unit.
-  const Vector2 toPixels(static_cast<float>(w) / sw, static_cast<float>(h) / sh);
-  for (const ui::UiDrawCommand& cmd : dl.commands) {
-    if (cmd.indexCount == 0) continue;
-    if (static_cast<size_t>(cmd.firstIndex) + cmd.indexCount > dl.indices.size()) continue;
-    auto it = owners.find(cmd.texture);
-    glBindTexture(GL_TEXTURE_2D, it != owners.end() ? cache.Texture(*it->second, UnsampledLevels(dl, cmd, toPixels))
-                                                    : cache.white());
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(cmd.indexCount), GL_UNSIGNED_INT,
-                   reinterpret_cast<void*>(static_cast<uintptr_t>(cmd.firstIndex) * sizeof(uint32_t)));
-    ++stats.drawCalls;
-    ++stats.uiDrawCalls;
-    stats.uiTriangles += static_cast<int>(cmd.indexCount / 3);
+  const Vector2 toPixels = UiToPixels(dl, w, h);
+  // Only the commands that reach into a region drawn again.
+  glEnable(GL_SCISSOR_TEST);
+  for (const PixelRect& region : regions) {
+    glScissor(region.x0, region.y0, region.x1 - region.x0, region.y1 - region.y0);
+    for (size_t c = 0; c < dl.commands.size(); ++c) {
+      const ui::UiDrawCommand& cmd = dl.commands[c];
+      if (!ValidCommand(dl, cmd) || !uiRects[c].Overlaps(region)) continue;
+      auto it = owners.find(cmd.texture);
+      glBindTexture(GL_TEXTURE_2D, it != owners.end() ? cache.Texture(*it->second, UnsampledLevels(dl, cmd, toPixels))
+                                                      : cache.white());
+      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(cmd.indexCount), GL_UNSIGNED_INT,
+                     reinterpret_cast<void*>(static_cast<uintptr_t>(cmd.firstIndex) * sizeof(uint32_t)));
+      ++stats.drawCalls;
+      ++stats.uiDrawCalls;
+      stats.uiTriangles += static_cast<int>(cmd.indexCount / 3);
+    }
   }
+  glDisable(GL_SCISSOR_TEST);
   glBindVertexArray(0);
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
@@ -1195,11 +1407,9 @@ void GlRenderer::Finish() { glFinish(); }
 
 void GlRenderer::SetProfiling(bool on) { impl_->profiling = on; }
 
-void GlRenderer::SetKeepFrameCopy(bool on) { impl_->keepFrameCopy = on; }
+void GlRenderer::RedrawAll() { impl_->redrawAll = true; }
 
-void GlRenderer::SkipFrame() {
-  if (!impl_->plain) Batcher().Update();
-}
+void GlRenderer::SkipFrame() { impl_->UpdateBatcher(); }
 
 void GlRenderer::SetPlain(bool on) { impl_->plain = on; }
 
@@ -1227,10 +1437,7 @@ bool GlRenderer::ReadLastFrame(int& width, int& height, std::vector<uint8_t>& rg
   width = impl_->frameWidth;
   height = impl_->frameHeight;
   std::vector<uint8_t> bottomUp(static_cast<size_t>(width) * height * 4);
-  // Drawn straight into the window with no copy kept: the window's back buffer, which holds the
-  // frame until it is presented.
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, impl_->resolveFbo);
-  if (!impl_->resolveFbo) glReadBuffer(GL_BACK);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, impl_->resolveFbo ? impl_->resolveFbo : impl_->frameFbo);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
   glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);

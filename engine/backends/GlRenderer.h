@@ -1,10 +1,11 @@
 // Draws the current engine's frame with OpenGL: every enabled camera in depth order (clear, the
 // active scene's sky, opaque then transparent renderers, the main light with ambient light and
 // shadows within the shadow distance, the outline glow of highlighters), then the user
-// interface's draw list and the debug overlay lines (Dear ImGui). Without multisampling the frame
-// is drawn straight into the window; with it, into an offscreen image that is resolved and copied
-// to the window. The sky is drawn once into a picture of its own and copied while it stays the
-// same; the pictures of the skies the scene names as coming up are uploaded ahead.
+// interface's draw list and the debug overlay lines (Dear ImGui). The frame is drawn into an
+// offscreen image (resolved when multisampled) and copied to the window; the image is kept, and
+// a frame draws again only the parts of the screen that changed since the one before (see
+// render/FrameDamage.h). The sky is drawn once into a picture of its own and copied while it
+// stays the same; the pictures of the skies the scene names as coming up are uploaded ahead.
 // Needs a current GL 3.3 core or ES 3.0 context (see backends/Window.h); no GL types here.
 #pragma once
 #include <array>
@@ -31,9 +32,8 @@ struct RenderStats {
   int shadowTriangles = 0;
   /// 1 when the shadow map was drawn again this frame, 0 when the one drawn before still held.
   int shadowMapsDrawn = 0;
-  /// 1 when the sky's picture was drawn again this frame (a new sky), 0 when the picture drawn
-  /// before was copied.
-  int skyRedrawn = 0;
+  /// 1 when the sky's picture was drawn again this frame (a new sky), 0 when it was copied.
+  int skyPicturesDrawn = 0;
   /// Draws of the meshes in the cameras' views (opaque and transparent).
   int meshDrawCalls = 0;
   int uiDrawCalls = 0;
@@ -43,6 +43,8 @@ struct RenderStats {
   size_t meshBytes = 0;
   size_t bufferBytes = 0;
   int textures = 0;
+  /// Pixels drawn again this frame (the rest was kept from the frame before).
+  long long redrawnPixels = 0;
 };
 
 /// The steps of a frame, in the order they are drawn.
@@ -91,13 +93,12 @@ class GlRenderer {
   void SetOverlayLines(std::vector<OverlayText> lines);
 
   /// Draws the plain way, for comparing looks and times: every renderer on its own, no coarser
-  /// stand-ins, lit per pixel, the sky and a full-size shadow map drawn every frame, an
-  /// offscreen frame copied to the window.
+  /// stand-ins, lit per pixel, the sky, a full-size shadow map and the whole frame drawn every
+  /// frame.
   void SetPlain(bool on);
-  /// Keeps a copy of every frame so that ReadLastFrame works after the frame has been presented
-  /// (costs a copy a frame where the frame is drawn straight into the window). Without it, read
-  /// the frame before presenting it.
-  void SetKeepFrameCopy(bool on);
+  /// The next frame is drawn whole, nothing kept of the one before (for comparing a frame drawn
+  /// in parts with the same frame drawn whole).
+  void RedrawAll();
   /// The last frame as RGBA pixels, row 0 = top; false before the first frame.
   bool ReadLastFrame(int& width, int& height, std::vector<uint8_t>& rgba);
   /// Writes the last frame as a PNG file.

@@ -204,10 +204,8 @@ struct Window::Impl {
       SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, SDL_GL_CONTEXT_FORWARD_COMPATIBLE_FLAG);
     }
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    // Without multisampling the frame is drawn straight into the window, which needs depth and
-    // stencil (the outline glow) for it.
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, cfg.depthBuffer ? 24 : 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, cfg.depthBuffer ? 8 : 0);
 
     int w = cfg.width, h = cfg.height;
     // A portrait window taller than the desktop is shrunk to fit, keeping its shape. The

@@ -17,6 +17,9 @@ struct WindowConfig {
   bool vsync = true;
   /// Ask for OpenGL ES 3.0 first (how a phone runs; checks the shaders on desktops too).
   bool preferGles = false;
+  /// Depth and stencil in the window itself. The game draws offscreen and copies the frame in,
+  /// so its window needs none; something drawing straight into the window does.
+  bool depthBuffer = false;
 };
 
 /// Exit code RunWindow and the app use when there is no display to open a window on.

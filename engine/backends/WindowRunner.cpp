@@ -148,8 +148,6 @@ int RunWindow(const WindowRunOptions& options, std::function<bool()> beforeFrame
   const bool profiling = !options.profilePath.empty();
   renderer->SetProfiling(profiling);
   renderer->SetPlain(options.plainRender);
-  // A screenshot of the last frame is taken after it has been presented.
-  renderer->SetKeepFrameCopy(!options.screenshotPath.empty() && options.screenshotFrame < 0);
   std::vector<ProfileRow> profileRows;
   // The desktop's native layer: SDL dialogs and the browser; ads show as cards in the window.
   NativeBridge::Install(std::make_shared<DesktopNative>());
