@@ -201,12 +201,23 @@ struct GlRenderer::Impl {
   // frame: a frame draws again only the parts of the screen that changed (see FrameDamage.h).
   // With multisampling it is resolved into resolveFbo, which then holds the last frame for
   // screenshots and the copy to the window.
-  GLuint frameFbo = 0, frameColor = 0, frameDepth = 0;
+  GLuint frameFbo = 0, frameColor = 0, frameDepth = 0;  // frameColor: a picture, or with samples a buffer
   GLuint resolveFbo = 0, resolveColor = 0;
   int frameWidth = 0, frameHeight = 0, frameSamples = -1;
   bool haveFrame = false;
   // The framebuffer this frame is drawn into.
   GLuint Target() const { return frameFbo; }
+  // The frame and the sky's pictures are kept upside down (their first row is the top of the
+  // screen) and in the window's byte order (blue first, on desktop GL), as the window keeps its
+  // pixels: the copy of the frame to the window, which turns it the right way up, is then a
+  // plain copy of memory on a software rasteriser rather than a pass over every pixel. Drawing
+  // turns y over on the way in: meshes through their projection, the sky and the interface in
+  // their shaders, rectangles here.
+  int FlippedY(int y, int height) const { return frameHeight - y - height; }
+  void Scissor(const PixelRect& r) const { glScissor(r.x0, FlippedY(r.y0, r.y1 - r.y0), r.x1 - r.x0, r.y1 - r.y0); }
+  // A colour picture of the frame's kind for a framebuffer: w x h, upside down, in the
+  // window's byte order.
+  GLuint MakeFramePicture(int w, int h) const;
   // What changed since the frame before, and the parts of the screen drawn again this frame.
   FrameDamage damage;
   std::vector<PixelRect> regions;
@@ -218,7 +229,7 @@ struct GlRenderer::Impl {
   // commands.
   std::vector<PixelRect> opaqueRects, transparentRects, uiRects;
   // The sky, drawn once into a picture of its own and copied while nothing about it changes.
-  GLuint skyFbo = 0, skyColor = 0;
+  GLuint skyFbo = 0, skyColor = 0;  // skyColor: a picture of the frame's kind (see MakeFramePicture)
   SkyKey skyKey;  // what the picture shows (width 0: nothing yet)
   // Draws the sky into the picture (made, or made again at a new size, first).
   void MakeSkyPicture(const SkyKey& key, const Material& sky);
@@ -248,6 +259,9 @@ struct GlRenderer::Impl {
   // has about a texel per screen pixel, so the shadow lags a sway by two pixels at most; it
   // halves the redraws of a swaying dinosaur's map.
   static constexpr float kShadowReuseTexels = 2.0f;
+  // A map drawn before keeps its projection while it covers what is wanted with no more than
+  // this share of its width spare on any side.
+  static constexpr float kShadowSpareShare = 0.06f;
   // The light-space box the map covers (x, y), as drawn and as wanted this frame.
   Vector2 shadowDrawnMin{0.0f}, shadowDrawnMax{0.0f}, shadowBoxMin{0.0f}, shadowBoxMax{0.0f};
   // The map's projection still covers what the casters need now (same light, about the same
@@ -401,7 +415,7 @@ void GlRenderer::Impl::Shutdown() {
   if (overlayReady) overlay.Shutdown();
   ReleaseFrame();
   if (skyFbo) glDeleteFramebuffers(1, &skyFbo);
-  if (skyColor) glDeleteRenderbuffers(1, &skyColor);
+  if (skyColor) glDeleteTextures(1, &skyColor);
   if (shadowFbo) glDeleteFramebuffers(1, &shadowFbo);
   if (shadowTexture) glDeleteTextures(1, &shadowTexture);
   if (emptyVao) glDeleteVertexArrays(1, &emptyVao);
@@ -412,11 +426,24 @@ void GlRenderer::Impl::Shutdown() {
 
 void GlRenderer::Impl::ReleaseFrame() {
   if (frameFbo) glDeleteFramebuffers(1, &frameFbo);
-  if (frameColor) glDeleteRenderbuffers(1, &frameColor);
+  if (frameColor && frameSamples > 0) glDeleteRenderbuffers(1, &frameColor);
+  if (frameColor && frameSamples <= 0) glDeleteTextures(1, &frameColor);
   if (frameDepth) glDeleteRenderbuffers(1, &frameDepth);
   if (resolveFbo) glDeleteFramebuffers(1, &resolveFbo);
-  if (resolveColor) glDeleteRenderbuffers(1, &resolveColor);
+  if (resolveColor) glDeleteTextures(1, &resolveColor);
   frameFbo = frameColor = frameDepth = resolveFbo = resolveColor = 0;
+}
+
+GLuint GlRenderer::Impl::MakeFramePicture(int w, int h) const {
+  GLuint t = 0;
+  glGenTextures(1, &t);
+  glBindTexture(GL_TEXTURE_2D, t);
+  // The unsized format takes the layout of the pixels given: blue first where GL has it.
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, context.gles ? GL_RGBA : GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  return t;
 }
 
 void GlRenderer::Impl::EnsureFrame(int w, int h, int samples) {
@@ -426,31 +453,32 @@ void GlRenderer::Impl::EnsureFrame(int w, int h, int samples) {
   if (samples < 2 || softwareRasteriser) samples = 0;
   if (w == frameWidth && h == frameHeight && samples == frameSamples && frameFbo) return;
   ReleaseFrame();
-  {
-    glGenFramebuffers(1, &frameFbo);
+  frameSamples = samples;
+  glGenFramebuffers(1, &frameFbo);
+  glGenRenderbuffers(1, &frameDepth);
+  glBindRenderbuffer(GL_RENDERBUFFER, frameDepth);
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, w, h);
+  glBindFramebuffer(GL_FRAMEBUFFER, frameFbo);
+  if (samples > 0) {
     glGenRenderbuffers(1, &frameColor);
-    glGenRenderbuffers(1, &frameDepth);
     glBindRenderbuffer(GL_RENDERBUFFER, frameColor);
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, w, h);
-    glBindRenderbuffer(GL_RENDERBUFFER, frameDepth);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, w, h);
-    glBindFramebuffer(GL_FRAMEBUFFER, frameFbo);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, frameColor);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, frameDepth);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) Log::Error("offscreen frame is incomplete");
+  } else {
+    frameColor = MakeFramePicture(w, h);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, frameColor, 0);
   }
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, frameDepth);
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) Log::Error("offscreen frame is incomplete");
   if (samples > 0) {
     glGenFramebuffers(1, &resolveFbo);
-    glGenRenderbuffers(1, &resolveColor);
-    glBindRenderbuffer(GL_RENDERBUFFER, resolveColor);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
+    resolveColor = MakeFramePicture(w, h);
     glBindFramebuffer(GL_FRAMEBUFFER, resolveFbo);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, resolveColor);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, resolveColor, 0);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) Log::Error("resolved frame is incomplete");
   }
   frameWidth = w;
   frameHeight = h;
-  frameSamples = samples;
   haveFrame = false;
   redrawAll = true;
 }
@@ -487,10 +515,16 @@ void GlRenderer::Impl::EnsureShadowMap(int size) {
 bool GlRenderer::Impl::ShadowProjectionFits(const Matrix4& lightView) const {
   if (lightView != shadowLightView) return false;
   if (std::abs(shadowTexelWorld - shadowDrawnTexelWorld) > shadowDrawnTexelWorld * 0.25f) return false;
-  // The box wanted now (snapped to whole texels) is the one drawn, give or take a texel.
+  // The box wanted now (snapped to whole texels) lies within the one drawn, give or take two
+  // texels (less than the box's padding), and the one drawn spends few texels beyond it: a
+  // model swaying inside the box keeps the projection, so the shadows of all that held still
+  // stay exactly where they were.
   const Vector2 slack(2.0f * shadowDrawnTexelWorld + 1e-5f);
-  return !glm::any(glm::greaterThan(glm::abs(shadowBoxMin - shadowDrawnMin), slack)) &&
-         !glm::any(glm::greaterThan(glm::abs(shadowBoxMax - shadowDrawnMax), slack));
+  const Vector2 spare = glm::max(slack, (shadowDrawnMax - shadowDrawnMin) * kShadowSpareShare);
+  return glm::all(glm::greaterThanEqual(shadowBoxMin, shadowDrawnMin - slack)) &&
+         glm::all(glm::lessThanEqual(shadowBoxMax, shadowDrawnMax + slack)) &&
+         glm::all(glm::lessThanEqual(shadowBoxMin - shadowDrawnMin, spare)) &&
+         glm::all(glm::lessThanEqual(shadowDrawnMax - shadowBoxMax, spare));
 }
 
 void GlRenderer::Impl::NoteMovedCasters(const Matrix4& lightView) {
@@ -602,12 +636,12 @@ void GlRenderer::Impl::RenderFrame(int w, int h) {
     UpdateBatcher();
   }
   // The frame before is kept, and only what changed drawn again, when one camera draws the
-  // whole screen, seen and lit as before, with nothing on top that is not fingerprinted.
+  // whole screen, seen and lit as before, with no glow (whose rings are not fingerprinted).
   bool glowing = false;
   for (Highlighter* hl : RenderState().highlighters) glowing = glowing || hl->isGlowing();
   const uint64_t view = ViewFingerprint(cameras, light, sky, Rgb(ambientColor), w, h);
-  const bool keepable = !plain && !redrawAll && haveFrame && cameras.size() == 1 && firstCoversAll &&
-                        overlayLines.empty() && !glowing && view == lastViewFingerprint;
+  const bool keepable = !plain && !redrawAll && haveFrame && cameras.size() == 1 && firstCoversAll && !glowing &&
+                        view == lastViewFingerprint;
   lastViewFingerprint = view;
   redrawAll = false;
   damage.Begin(w, h, keepable);
@@ -633,11 +667,9 @@ void GlRenderer::Impl::RenderFrame(int w, int h) {
   {
     PassScope scope(*this, RenderPass::Ui);
     DrawUi(w, h);
-    glDisable(GL_SCISSOR_TEST);
-    if (overlayReady && !overlayLines.empty()) overlay.Draw(overlayLines, w, h);
   }
 
-  // Resolve the samples, then copy the finished frame to the window.
+  // Resolve the samples, then copy the finished frame to the window, the right way up.
   {
     PassScope copyScope(*this, RenderPass::Copy);
     glDisable(GL_SCISSOR_TEST);
@@ -648,8 +680,13 @@ void GlRenderer::Impl::RenderFrame(int w, int h) {
     }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, resolveFbo ? resolveFbo : frameFbo);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(0, 0, w, h, 0, h, w, 0, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  }
+  // The debug overlay goes over the window's copy only: the frame kept stays the game's own.
+  if (overlayReady && !overlayLines.empty()) {
+    glViewport(0, 0, w, h);
+    overlay.Draw(overlayLines, w, h);
   }
   if (!plain && framesRendered > 0 && stats.skyPicturesDrawn == 0 && stats.shadowMapsDrawn == 0) {
     PassScope scope(*this, RenderPass::Sky);
@@ -752,13 +789,16 @@ void GlRenderer::Impl::DrawCamera(Camera& cam, const FrameLight& light, const Ma
   const int w = static_cast<int>(std::lround(px.width)), h = static_cast<int>(std::lround(px.height));
   const PixelRect view{x, y, x + w, y + h};
   const Vector3 camPos = cam.transform().position();
+  // Drawn upside down, like the whole frame (see FlippedY).
+  const Matrix4 viewProj = glm::scale(Matrix4(1.0f), Vector3(1.0f, -1.0f, 1.0f)) * camera.viewProj;
+  const Rect flippedPx{px.x, static_cast<float>(FlippedY(y, h)), px.width, px.height};
   glBindFramebuffer(GL_FRAMEBUFFER, Target());
-  glViewport(x, y, w, h);
+  glViewport(x, FlippedY(y, h), w, h);
   glEnable(GL_SCISSOR_TEST);
   for (const PixelRect& region : regions) {
     const PixelRect r = region.Intersection(view);
     if (r.empty()) continue;
-    glScissor(r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
+    Scissor(r);
     glDepthMask(GL_TRUE);
     glStencilMask(0xFF);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -797,13 +837,13 @@ void GlRenderer::Impl::DrawCamera(Camera& cam, const FrameLight& light, const Ma
       PassScope scope(*this, RenderPass::Opaque);
       for (size_t i = 0; i < list.opaque.size(); ++i)
         if (opaqueRects[i].Overlaps(r))
-          DrawMesh(list.opaque[i], camera.viewProj, camera.lightViewProj, camPos, light, ambient);
+          DrawMesh(list.opaque[i], viewProj, camera.lightViewProj, camPos, light, ambient);
     }
     {
       PassScope scope(*this, RenderPass::Transparent);
       for (size_t i = 0; i < list.transparent.size(); ++i)
         if (transparentRects[i].Overlaps(r))
-          DrawMesh(list.transparent[i], camera.viewProj, camera.lightViewProj, camPos, light, ambient);
+          DrawMesh(list.transparent[i], viewProj, camera.lightViewProj, camPos, light, ambient);
     }
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
@@ -812,7 +852,7 @@ void GlRenderer::Impl::DrawCamera(Camera& cam, const FrameLight& light, const Ma
     {
       PassScope scope(*this, RenderPass::Glow);
       for (Highlighter* hl : RenderState().highlighters)
-        if (hl->isGlowing()) DrawGlow(*hl, cam, camera.viewProj, px);
+        if (hl->isGlowing()) DrawGlow(*hl, cam, viewProj, flippedPx);
     }
   }
 
@@ -848,25 +888,26 @@ void GlRenderer::Impl::DrawSky(const Camera& cam, const Material* sky, const Rec
   glDisable(GL_SCISSOR_TEST);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, skyFbo);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
-  glBlitFramebuffer(region.x0 - x, region.y0 - y, region.x1 - x, region.y1 - y, region.x0, region.y0, region.x1, region.y1,
+  // Both upside down: row for row.
+  const int rows = region.y1 - region.y0;
+  const int pictureY = h - (region.y1 - y), frameY = FlippedY(region.y0, rows);
+  glBlitFramebuffer(region.x0 - x, pictureY, region.x1 - x, pictureY + rows, region.x0, frameY, region.x1, frameY + rows,
                     GL_COLOR_BUFFER_BIT, GL_NEAREST);
   glEnable(GL_SCISSOR_TEST);
   glBindFramebuffer(GL_FRAMEBUFFER, target);
-  glViewport(x, y, w, h);
+  glViewport(x, FlippedY(y, h), w, h);
   ++stats.drawCalls;
 }
 
 void GlRenderer::Impl::MakeSkyPicture(const SkyKey& key, const Material& sky) {
   const int w = key.width, h = key.height;
-  if (!skyFbo) {
-    glGenFramebuffers(1, &skyFbo);
-    glGenRenderbuffers(1, &skyColor);
-  }
+  if (!skyFbo) glGenFramebuffers(1, &skyFbo);
   if (w != skyKey.width || h != skyKey.height) {
-    glBindRenderbuffer(GL_RENDERBUFFER, skyColor);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
+    if (skyColor) glDeleteTextures(1, &skyColor);
+    // Of the frame's kind, so that copying it into the frame is a copy of memory.
+    skyColor = MakeFramePicture(w, h);
     glBindFramebuffer(GL_FRAMEBUFFER, skyFbo);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, skyColor);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, skyColor, 0);
   }
   skyKey = key;
   glBindFramebuffer(GL_FRAMEBUFFER, skyFbo);
@@ -1081,8 +1122,9 @@ void GlRenderer::Impl::DrawMesh(const engine::DrawItem& item, const Matrix4& vie
     glDisable(GL_BLEND);
   }
   glDepthMask(s.zWrite ? GL_TRUE : GL_FALSE);
-  // A mirrored object (negative scale) turns its triangles round.
-  glFrontFace(glm::determinant(glm::mat3(item.model)) < 0 ? GL_CCW : GL_CW);
+  // A mirrored object (negative scale) turns its triangles round, and so does drawing the frame
+  // upside down.
+  glFrontFace(glm::determinant(glm::mat3(item.model)) < 0 ? GL_CW : GL_CCW);
 
   const bool receive = Receives(item);
   const bool textured = m.mainTexture && !m.mainTexture->isEmpty;
@@ -1367,7 +1409,7 @@ void GlRenderer::Impl::DrawUi(int w, int h) {
   // Only the commands that reach into a region drawn again.
   glEnable(GL_SCISSOR_TEST);
   for (const PixelRect& region : regions) {
-    glScissor(region.x0, region.y0, region.x1 - region.x0, region.y1 - region.y0);
+    Scissor(region);
     for (size_t c = 0; c < dl.commands.size(); ++c) {
       const ui::UiDrawCommand& cmd = dl.commands[c];
       if (!ValidCommand(dl, cmd) || !uiRects[c].Overlaps(region)) continue;
@@ -1436,15 +1478,12 @@ bool GlRenderer::ReadLastFrame(int& width, int& height, std::vector<uint8_t>& rg
   if (!impl_->haveFrame) return false;
   width = impl_->frameWidth;
   height = impl_->frameHeight;
-  std::vector<uint8_t> bottomUp(static_cast<size_t>(width) * height * 4);
+  // The frame is kept upside down: its first row is the top of the screen.
+  rgba.resize(static_cast<size_t>(width) * height * 4);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, impl_->resolveFbo ? impl_->resolveFbo : impl_->frameFbo);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
   glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-  rgba.resize(bottomUp.size());
-  const size_t row = static_cast<size_t>(width) * 4;
-  for (int y = 0; y < height; ++y)
-    std::copy_n(&bottomUp[(height - 1 - y) * row], row, &rgba[y * row]);
   // The picture is what the player sees: fully opaque.
   for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
   return true;

@@ -238,7 +238,8 @@ void main() {
   // One triangle that covers the view: (-1,-1), (3,-1), (-1,3).
   vec2 p = vec2(float((gl_VertexID & 1) << 2) - 1.0, float((gl_VertexID & 2) << 1) - 1.0);
   vPos = p * 0.5 + 0.5;
-  gl_Position = vec4(p, 1.0, 1.0);
+  // Upside down, like every picture the frame is made of.
+  gl_Position = vec4(p.x, -p.y, 1.0, 1.0);
 }
 )";
 
@@ -324,7 +325,9 @@ out vec4 vColor;
 void main() {
   vUv = aUv;
   vColor = aColor;
-  gl_Position = vec4(aPos.xy / uScreen * 2.0 - 1.0, 0.0, 1.0);
+  vec2 p = aPos.xy / uScreen * 2.0 - 1.0;
+  // Upside down, like the frame it is drawn into.
+  gl_Position = vec4(p.x, -p.y, 0.0, 1.0);
 }
 )";
 
