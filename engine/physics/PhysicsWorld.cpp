@@ -195,6 +195,7 @@ PhysicsWorld::PhysicsWorld() {
   solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
   world_ = std::make_unique<SteppingWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
   ignored_.reserve(kIgnoredPairsRoom);
+  touched_.reserve(ChangeClock::kRemembered);
   world_->setGravity(ToBt(gravity));
   gCompoundCompoundChildShapePairCallback = &ChildPairAllowed;
   gCompoundChildShapePairCallback = &ChildPairAllowed;
@@ -619,17 +620,13 @@ void PhysicsWorld::Sync() {
 bool PhysicsWorld::SyncChanges() {
   const uint64_t now = ChangeClock::Now();
   if (!watchValid_ || watchedStructure_ != structure_ || now - syncedAt_ >= ChangeClock::kRemembered) return false;
-  // A collider's settings are plain fields that tell no clock: each is read, as the full pass
-  // would; a changed one is rebuilt by that pass.
-  for (auto& r : colliders_)
-    if (!SettingsMatch(*r->collider, r->signature)) return false;
   touched_.clear();
   for (uint64_t tick = syncedAt_ + 1; tick <= now; ++tick) {
     const void* what = ChangeClock::WhatChangedAt(tick);
     if (!what) return false;
     auto at = std::lower_bound(watched_.begin(), watched_.end(), WatchedValue{what});
     if (at == watched_.end() || at->value != what) continue;  // nothing physics mirrors
-    if (at->above) return false;
+    if (at->full) return false;
     touched_.push_back(at->object);
   }
   // A changed object moves its own colliders' proxies and its body's; a collider whose placement
@@ -666,10 +663,31 @@ void PhysicsWorld::Watch() {
                           static_cast<const void*>(&t.localScale)})
       watched_.push_back(WatchedValue{v, &g, above});
   };
+  auto noteSetting = [this](const void* v) { watched_.push_back(WatchedValue{v, nullptr, true}); };
   auto noteAbove = [&](GameObject* g) {
     for (; g; g = g->parent()) note(*g, true);
   };
   for (auto& r : colliders_) {
+    const Collider& c = *r->collider;
+    // Its shape: the settings a signature keeps (a mesh or a height field tells the clock with
+    // the collider's own address).
+    noteSetting(&c);
+    noteSetting(&c.isTrigger);
+    noteSetting(&c.center);
+    switch (c.kind()) {
+      case ColliderKind::Box: noteSetting(&static_cast<const BoxCollider&>(c).size); break;
+      case ColliderKind::Sphere: noteSetting(&static_cast<const SphereCollider&>(c).radius); break;
+      case ColliderKind::Capsule: {
+        const auto& cap = static_cast<const CapsuleCollider&>(c);
+        noteSetting(&cap.radius);
+        noteSetting(&cap.height);
+        noteSetting(&cap.direction);
+        break;
+      }
+      case ColliderKind::Mesh: noteSetting(&static_cast<const MeshCollider&>(c).convex); break;
+      case ColliderKind::Terrain: break;
+    }
+    if (r->signature.owner) noteSetting(&r->signature.owner->isKinematic);
     GameObject& g = r->collider->gameObject();
     note(g, false);
     // A collider under its body's object is placed in the body's frame: whatever lies between
@@ -693,11 +711,11 @@ void PhysicsWorld::Watch() {
     noteAbove(g.parent());
   }
   std::sort(watched_.begin(), watched_.end());
-  // One entry a value: above wins, as a change there calls for the full pass.
+  // One entry a value: full wins.
   size_t out = 0;
   for (size_t i = 0; i < watched_.size(); ++i) {
     if (out > 0 && watched_[out - 1].value == watched_[i].value) {
-      watched_[out - 1].above = watched_[out - 1].above || watched_[i].above;
+      watched_[out - 1].full = watched_[out - 1].full || watched_[i].full;
       continue;
     }
     watched_[out++] = watched_[i];

@@ -199,7 +199,8 @@ class PhysicsWorld {
   /// change clock still names every change since then and none of them calls for more than new
   /// poses. False when everything must be looked at.
   bool SyncChanges();
-  /// Notes the transforms whose changes move what the world mirrors (see watched_).
+  /// Notes the transforms and settings whose changes move or change what the world mirrors
+  /// (see watched_).
   void Watch();
   void SetObjectPose(Proxy& p, Vector3 position, Quaternion rotation, bool teleport);
   // Stepping.
@@ -261,14 +262,15 @@ class PhysicsWorld {
   // transforms have not changed keeps its owner and placement.
   uint64_t structure_ = 1;
 
-  // The local position, rotation and scale values of every collider's object and every
-  // proxy's posed object, and of the objects above them, by address (sorted): a change the clock
-  // names that is not among them moves nothing the world mirrors. A change to one above
-  // (`above`) moves a whole branch, and the world then looks at everything.
+  // By address (sorted): the local position, rotation and scale values of every collider's
+  // object and every proxy's posed object, and of the objects above them, and every collider's
+  // shape settings. A change the clock names that is not among them changes nothing the world
+  // mirrors; a change of a posed object moves its proxies. A change marked `full` (of an object
+  // above, which moves a whole branch, or of a shape) sends the world through the full pass.
   struct WatchedValue {
     const void* value = nullptr;
     GameObject* object = nullptr;
-    bool above = false;
+    bool full = false;
     bool operator<(const WatchedValue& o) const { return value < o.value; }
   };
   std::vector<WatchedValue> watched_;

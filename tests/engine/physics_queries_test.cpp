@@ -179,6 +179,11 @@ TEST_P(ChangeBetweenQueriesTest, TheNextQuerySeesIt) {
 }
 
 GameObject* LoneBox(PhysicsTest&) { return PhysicsTest::StaticBox("box", Vector3(0, 0, 5)); }
+GameObject* LoneBall(PhysicsTest&) {
+  GameObject* ball = PhysicsTest::Object("box", Vector3(0, 0, 5));
+  ball->AddComponent<SphereCollider>();
+  return ball;
+}
 GameObject* BoxInAHolder(PhysicsTest&) {
   GameObject* holder = PhysicsTest::Object("holder", Vector3(0, 0, 5));
   GameObject* box = PhysicsTest::Object("box", Vector3(0, 0, 5), &holder->transform);
@@ -224,6 +229,9 @@ INSTANTIATE_TEST_SUITE_P(
         ChangeCase{"MovedWithinItsBody", BodyWithAChildCollider,
                    [](GameObject& b) { b.transform.localPosition = Vector3(0, 0, -1); }, 2.5f},
         ChangeCase{"GrownByItsSize", LoneBox, [](GameObject& b) { b.GetComponent<BoxCollider>()->size = Vector3(1, 1, 5); }, 2.5f},
+        ChangeCase{"GrownByItsRadius", LoneBall, [](GameObject& b) { b.GetComponent<SphereCollider>()->radius = 1.5f; }, 3.5f},
+        ChangeCase{"ShiftedByItsCentre", LoneBall,
+                   [](GameObject& b) { b.GetComponent<SphereCollider>()->center = Vector3(0, 0, 2); }, 6.5f},
         ChangeCase{"MovedAfterAThousandOtherChanges", LoneBox,
                    [](GameObject& b) {
                      GameObject* idle = PhysicsTest::Object("idle", Vector3(0.0f));
