@@ -49,13 +49,6 @@ constexpr int kShadowMapSides[] = {256, 384, 512, 768, 1024, 1536, 2048, 3072, 4
 // Shadow depths are kept in 16 bits: half the memory of 24 (which the software rasteriser
 // stores in 32), and plenty over a map fitted to its casters.
 constexpr size_t kShadowTexelBytes = 2;
-// Sky pictures kept at once: as many as fit in this many bytes, at least one and at most
-// kMaxSkyPictures (at 540 x 960 six pictures of 2 MB; at 1080 x 1920 one of 8 MB).
-constexpr size_t kSkyPictureBudget = size_t{16} << 20;
-constexpr int kMaxSkyPictures = 6;
-// A picture not copied for this many frames, and not of a sky the scene names as coming up, is
-// let go.
-constexpr int kSkyPictureIdleFrames = 300;
 // The glow is drawn as rings of growing width and fading strength (fractions of the width and
 // of the glow's alpha).
 constexpr float kGlowRingWidth[3] = {0.45f, 0.75f, 1.0f};
@@ -235,24 +228,16 @@ struct GlRenderer::Impl {
   // Screen rectangles of this frame's meshes (in the camera's lists' order) and interface
   // commands.
   std::vector<PixelRect> opaqueRects, transparentRects, uiRects;
-  // The sky, drawn once into a picture of its own and copied while nothing about it changes. A
-  // scene that switches between a few skies (the hub's carousel has one per dinosaur) keeps a
-  // picture of each, and the skies it names as coming up are drawn ahead, one on a frame that
-  // drew nothing else again: a switch of sky is then a copy, not a redraw of the whole view.
-  struct SkyPicture {
-    SkyKey key;
-    GLuint fbo = 0, color = 0;
-    int lastUsed = 0;  // the frame it was last copied on
-  };
-  std::vector<SkyPicture> skyPictures;  // all of one size
-  int skyWidth = 0, skyHeight = 0;      // the sky's view in the latest frame, pixels
-  SkyPicture* FindSkyPicture(const SkyKey& key);
-  // Draws the sky into a new picture; when all are taken, into the one copied longest ago
-  // (`evict`) or none (nullptr).
-  SkyPicture* MakeSkyPicture(const SkyKey& key, const Material& sky, bool evict);
-  // Lets go of idle pictures, then draws one coming sky ahead if this frame drew nothing again.
+  // The sky, drawn once into a picture of its own and copied while nothing about it changes.
+  GLuint skyFbo = 0, skyColor = 0;  // skyColor: a picture of the frame's kind (see MakeFramePicture)
+  SkyKey skyKey;  // what the picture shows (width 0: nothing yet)
+  // Draws the sky into the picture (made, or made again at a new size, first).
+  void MakeSkyPicture(const SkyKey& key, const Material& sky);
+  // A scene that switches its sky in the middle of a scroll (the hub's carousel has one per
+  // dinosaur) names the skies coming up: their pictures are read and uploaded ahead, one on a
+  // frame that drew neither the sky's picture nor the shadow map again, so that a switch costs
+  // only the drawing of the sky's picture, never the reading of its file.
   void PrepareSkiesAhead();
-  void ReleaseSkyPicture(SkyPicture& p);
   // Mesa's software rasterisers shade every sample on the CPU: multisampling and soft shadows
   // there cost more than a whole frame's budget, so they draw without them.
   bool softwareRasteriser = false;
@@ -429,8 +414,8 @@ bool GlRenderer::Impl::Init(std::string* error) {
 void GlRenderer::Impl::Shutdown() {
   if (overlayReady) overlay.Shutdown();
   ReleaseFrame();
-  for (SkyPicture& p : skyPictures) ReleaseSkyPicture(p);
-  skyPictures.clear();
+  if (skyFbo) glDeleteFramebuffers(1, &skyFbo);
+  if (skyColor) glDeleteTextures(1, &skyColor);
   if (shadowFbo) glDeleteFramebuffers(1, &shadowFbo);
   if (shadowTexture) glDeleteTextures(1, &shadowTexture);
   if (emptyVao) glDeleteVertexArrays(1, &emptyVao);
@@ -703,7 +688,7 @@ void GlRenderer::Impl::RenderFrame(int w, int h) {
     glViewport(0, 0, w, h);
     overlay.Draw(overlayLines, w, h);
   }
-  if (!plain && framesRendered > 0) {
+  if (!plain && framesRendered > 0 && stats.skyPicturesDrawn == 0 && stats.shadowMapsDrawn == 0) {
     PassScope scope(*this, RenderPass::Sky);
     PrepareSkiesAhead();
   }
@@ -714,7 +699,7 @@ void GlRenderer::Impl::RenderFrame(int w, int h) {
   stats.meshBytes = cache.meshBytes();
   stats.textures = cache.textureCount();
   const size_t px = static_cast<size_t>(w) * static_cast<size_t>(h);
-  stats.bufferBytes = static_cast<size_t>(shadowSize) * shadowSize * kShadowTexelBytes + skyPictures.size() * static_cast<size_t>(skyWidth) * static_cast<size_t>(skyHeight) * 4 +
+  stats.bufferBytes = static_cast<size_t>(shadowSize) * shadowSize * kShadowTexelBytes + static_cast<size_t>(skyKey.width) * static_cast<size_t>(skyKey.height) * 4 +
                       (frameFbo ? px * 8 * static_cast<size_t>(std::max(1, frameSamples)) : 0) + (resolveFbo ? px * 4 : 0);
   if (profiling) profile.totalMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frameStart).count();
 }
@@ -804,9 +789,6 @@ void GlRenderer::Impl::DrawCamera(Camera& cam, const FrameLight& light, const Ma
   const int w = static_cast<int>(std::lround(px.width)), h = static_cast<int>(std::lround(px.height));
   const PixelRect view{x, y, x + w, y + h};
   const Vector3 camPos = cam.transform().position();
-  // The sky's picture is in use while the frame shows it, though only changed parts copy it.
-  if (cam.clearFlags == ClearFlags::Skybox && sky && !sky->isEmpty)
-    if (SkyPicture* picture = FindSkyPicture(MakeSkyKey(*sky, w, h))) picture->lastUsed = framesRendered;
   // Drawn upside down, like the whole frame (see FlippedY).
   const Matrix4 viewProj = glm::scale(Matrix4(1.0f), Vector3(1.0f, -1.0f, 1.0f)) * camera.viewProj;
   const Rect flippedPx{px.x, static_cast<float>(FlippedY(y, h)), px.width, px.height};
@@ -891,8 +873,6 @@ void GlRenderer::Impl::DrawSky(const Camera& cam, const Material* sky, const Rec
   const int x = static_cast<int>(std::lround(px.x)), y = static_cast<int>(std::lround(px.y));
   const int w = static_cast<int>(std::lround(px.width)), h = static_cast<int>(std::lround(px.height));
   const SkyKey key = MakeSkyKey(*sky, w, h);
-  skyWidth = w;
-  skyHeight = h;
   const GLuint target = Target();
   // The very first frame draws the sky straight in: making the copy would compile the copy's
   // shaders too, and on a software rasteriser each costs the first frame tens of milliseconds.
@@ -902,13 +882,11 @@ void GlRenderer::Impl::DrawSky(const Camera& cam, const Material* sky, const Rec
     ++stats.drawCalls;
     return;
   }
-  SkyPicture* picture = FindSkyPicture(key);
-  if (!picture) picture = MakeSkyPicture(key, *sky, true);
-  picture->lastUsed = framesRendered;
+  if (!(key == skyKey)) MakeSkyPicture(key, *sky);
   // The region's part of the picture. Without a scissor a copy between pictures of one format
   // is a plain copy of memory on a software rasteriser, not a pass over the pixels.
   glDisable(GL_SCISSOR_TEST);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, picture->fbo);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, skyFbo);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
   // Both upside down: row for row.
   const int rows = region.y1 - region.y0;
@@ -921,74 +899,32 @@ void GlRenderer::Impl::DrawSky(const Camera& cam, const Material* sky, const Rec
   ++stats.drawCalls;
 }
 
-GlRenderer::Impl::SkyPicture* GlRenderer::Impl::FindSkyPicture(const SkyKey& key) {
-  for (SkyPicture& p : skyPictures)
-    if (p.key == key) return &p;
-  return nullptr;
-}
-
-GlRenderer::Impl::SkyPicture* GlRenderer::Impl::MakeSkyPicture(const SkyKey& key, const Material& sky, bool evict) {
+void GlRenderer::Impl::MakeSkyPicture(const SkyKey& key, const Material& sky) {
   const int w = key.width, h = key.height;
-  // A new size (the window was resized): the old pictures are of no more use.
-  if (!skyPictures.empty() && (skyPictures.front().key.width != w || skyPictures.front().key.height != h)) {
-    for (SkyPicture& p : skyPictures) ReleaseSkyPicture(p);
-    skyPictures.clear();
-  }
-  const size_t bytes = static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
-  const size_t capacity = std::clamp<size_t>(kSkyPictureBudget / std::max<size_t>(1, bytes), 1, kMaxSkyPictures);
-  SkyPicture* picture = nullptr;
-  if (skyPictures.size() < capacity) {
-    SkyPicture& p = skyPictures.emplace_back();
-    glGenFramebuffers(1, &p.fbo);
+  if (!skyFbo) glGenFramebuffers(1, &skyFbo);
+  if (w != skyKey.width || h != skyKey.height) {
+    if (skyColor) glDeleteTextures(1, &skyColor);
     // Of the frame's kind, so that copying it into the frame is a copy of memory.
-    p.color = MakeFramePicture(w, h);
-    glBindFramebuffer(GL_FRAMEBUFFER, p.fbo);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, p.color, 0);
-    picture = &p;
-  } else if (evict) {
-    picture = &*std::min_element(skyPictures.begin(), skyPictures.end(),
-                                 [](const SkyPicture& a, const SkyPicture& b) { return a.lastUsed < b.lastUsed; });
-  } else {
-    return nullptr;
+    skyColor = MakeFramePicture(w, h);
+    glBindFramebuffer(GL_FRAMEBUFFER, skyFbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, skyColor, 0);
   }
-  picture->key = key;
-  picture->lastUsed = framesRendered;
-  glBindFramebuffer(GL_FRAMEBUFFER, picture->fbo);
+  skyKey = key;
+  glBindFramebuffer(GL_FRAMEBUFFER, skyFbo);
   glDisable(GL_SCISSOR_TEST);
   glViewport(0, 0, w, h);
   DrawSkyPicture(&sky, Rect{0, 0, static_cast<float>(w), static_cast<float>(h)});
   ++stats.skyPicturesDrawn;
-  return picture;
-}
-
-void GlRenderer::Impl::ReleaseSkyPicture(SkyPicture& p) {
-  if (p.fbo) glDeleteFramebuffers(1, &p.fbo);
-  if (p.color) glDeleteTextures(1, &p.color);
-  p.fbo = p.color = 0;
 }
 
 void GlRenderer::Impl::PrepareSkiesAhead() {
-  std::vector<SkyKey> coming;
-  std::vector<const Material*> comingSkies;
-  if (Scene* active = SceneManager::GetActiveScene(); active && skyWidth > 0)
-    for (const std::shared_ptr<Resource>& r : active->upcomingSkyboxes)
-      if (const Material* m = dynamic_cast<const Material*>(r.get()); m && !m->isEmpty) {
-        coming.push_back(MakeSkyKey(*m, skyWidth, skyHeight));
-        comingSkies.push_back(m);
-      }
-  std::erase_if(skyPictures, [&](SkyPicture& p) {
-    const bool idle = framesRendered - p.lastUsed > kSkyPictureIdleFrames &&
-                      std::find(coming.begin(), coming.end(), p.key) == coming.end();
-    if (idle) ReleaseSkyPicture(p);
-    return idle;
-  });
-  // One picture on a frame that drew none and kept its shadow map: never on top of other redraws.
-  if (stats.skyPicturesDrawn > 0 || stats.shadowMapsDrawn > 0) return;
-  for (size_t i = 0; i < coming.size(); ++i) {
-    if (FindSkyPicture(coming[i])) continue;
-    MakeSkyPicture(coming[i], *comingSkies[i], false);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    break;
+  Scene* active = SceneManager::GetActiveScene();
+  if (!active) return;
+  for (const std::shared_ptr<Resource>& r : active->upcomingSkyboxes) {
+    const Material* m = dynamic_cast<const Material*>(r.get());
+    if (!m || m->isEmpty || !m->mainTexture || m->mainTexture->isEmpty || cache.HasTexture(m->mainTexture)) continue;
+    cache.Texture(m->mainTexture);
+    return;
   }
 }
 
@@ -1015,6 +951,11 @@ void GlRenderer::Impl::DrawSkyPicture(const Material* sky, const Rect& px) {
     glBindTexture(GL_TEXTURE_2D, cache.Texture(sky->mainTexture));
     SetUniform(skyProgram.Uniform("uTexture"), 0);
     SetUniform(skyProgram.Uniform("uTexScale"), scale);
+    // The picture is stretched evenly over the view: one level of detail for all of it, worked
+    // out here rather than at every pixel.
+    const float texelsPerPixel = std::max(static_cast<float>(t.width) * scale.x / std::max(1.0f, px.width),
+                                          static_cast<float>(t.height) * scale.y / std::max(1.0f, px.height));
+    SetUniform(skyProgram.Uniform("uLod"), std::max(0.0f, std::log2(texelsPerPixel)));
     SetUniform(skyProgram.Uniform("uTint"), Rgba(sky->color));
   } else if (sky->isSky) {
     SetUniform(skyProgram.Uniform("uTop"), Rgb(sky->skyTop));
