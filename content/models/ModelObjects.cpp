@@ -199,7 +199,10 @@ std::shared_ptr<engine::Material> DinoSkyMaterial(int dino) {
   auto& slot = s.skies[dino];
   if (!slot) {
     const std::string path = "Skies/sky" + std::to_string(dino);
-    slot = engine::Material::CreateSkyTexture(path, engine::Resources::Load<engine::Texture>(path));
+    std::shared_ptr<engine::Texture> picture = engine::Resources::Load<engine::Texture>(path);
+    // Only ever stretched over the whole view, never drawn smaller.
+    if (picture) picture->mipmaps = false;
+    slot = engine::Material::CreateSkyTexture(path, picture);
   }
   return slot;
 }

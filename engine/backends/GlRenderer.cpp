@@ -49,13 +49,6 @@ constexpr int kShadowMapSides[] = {256, 384, 512, 768, 1024, 1536, 2048, 3072, 4
 // Shadow depths are kept in 16 bits: half the memory of 24 (which the software rasteriser
 // stores in 32), and plenty over a map fitted to its casters.
 constexpr size_t kShadowTexelBytes = 2;
-// Sky pictures kept at once: as many as fit in this many bytes, at least one and at most
-// kMaxSkyPictures (at 540 x 960 six pictures of 2 MB; at 1080 x 1920 one of 8 MB).
-constexpr size_t kSkyPictureBudget = size_t{16} << 20;
-constexpr int kMaxSkyPictures = 6;
-// A picture not copied for this many frames, and not of a sky the scene names as coming up, is
-// let go.
-constexpr int kSkyPictureIdleFrames = 300;
 // The glow is drawn as rings of growing width and fading strength (fractions of the width and
 // of the glow's alpha).
 constexpr float kGlowRingWidth[3] = {0.45f, 0.75f, 1.0f};
@@ -208,12 +201,23 @@ struct GlRenderer::Impl {
   // frame: a frame draws again only the parts of the screen that changed (see FrameDamage.h).
   // With multisampling it is resolved into resolveFbo, which then holds the last frame for
   // screenshots and the copy to the window.
-  GLuint frameFbo = 0, frameColor = 0, frameDepth = 0;
+  GLuint frameFbo = 0, frameColor = 0, frameDepth = 0;  // frameColor: a picture, or with samples a buffer
   GLuint resolveFbo = 0, resolveColor = 0;
   int frameWidth = 0, frameHeight = 0, frameSamples = -1;
   bool haveFrame = false;
   // The framebuffer this frame is drawn into.
   GLuint Target() const { return frameFbo; }
+  // The frame and the sky's pictures are kept upside down (their first row is the top of the
+  // screen) and in the window's byte order (blue first, on desktop GL), as the window keeps its
+  // pixels: the copy of the frame to the window, which turns it the right way up, is then a
+  // plain copy of memory on a software rasteriser rather than a pass over every pixel. Drawing
+  // turns y over on the way in: meshes through their projection, the sky and the interface in
+  // their shaders, rectangles here.
+  int FlippedY(int y, int height) const { return frameHeight - y - height; }
+  void Scissor(const PixelRect& r) const { glScissor(r.x0, FlippedY(r.y0, r.y1 - r.y0), r.x1 - r.x0, r.y1 - r.y0); }
+  // A colour picture of the frame's kind for a framebuffer: w x h, upside down, in the
+  // window's byte order.
+  GLuint MakeFramePicture(int w, int h) const;
   // What changed since the frame before, and the parts of the screen drawn again this frame.
   FrameDamage damage;
   std::vector<PixelRect> regions;
@@ -224,24 +228,16 @@ struct GlRenderer::Impl {
   // Screen rectangles of this frame's meshes (in the camera's lists' order) and interface
   // commands.
   std::vector<PixelRect> opaqueRects, transparentRects, uiRects;
-  // The sky, drawn once into a picture of its own and copied while nothing about it changes. A
-  // scene that switches between a few skies (the hub's carousel has one per dinosaur) keeps a
-  // picture of each, and the skies it names as coming up are drawn ahead, one on a frame that
-  // drew nothing else again: a switch of sky is then a copy, not a redraw of the whole view.
-  struct SkyPicture {
-    SkyKey key;
-    GLuint fbo = 0, color = 0;
-    int lastUsed = 0;  // the frame it was last copied on
-  };
-  std::vector<SkyPicture> skyPictures;  // all of one size
-  int skyWidth = 0, skyHeight = 0;      // the sky's view in the latest frame, pixels
-  SkyPicture* FindSkyPicture(const SkyKey& key);
-  // Draws the sky into a new picture; when all are taken, into the one copied longest ago
-  // (`evict`) or none (nullptr).
-  SkyPicture* MakeSkyPicture(const SkyKey& key, const Material& sky, bool evict);
-  // Lets go of idle pictures, then draws one coming sky ahead if this frame drew nothing again.
+  // The sky, drawn once into a picture of its own and copied while nothing about it changes.
+  GLuint skyFbo = 0, skyColor = 0;  // skyColor: a picture of the frame's kind (see MakeFramePicture)
+  SkyKey skyKey;  // what the picture shows (width 0: nothing yet)
+  // Draws the sky into the picture (made, or made again at a new size, first).
+  void MakeSkyPicture(const SkyKey& key, const Material& sky);
+  // A scene that switches its sky in the middle of a scroll (the hub's carousel has one per
+  // dinosaur) names the skies coming up: their pictures are read and uploaded ahead, one on a
+  // frame that drew neither the sky's picture nor the shadow map again, so that a switch costs
+  // only the drawing of the sky's picture, never the reading of its file.
   void PrepareSkiesAhead();
-  void ReleaseSkyPicture(SkyPicture& p);
   // Mesa's software rasterisers shade every sample on the CPU: multisampling and soft shadows
   // there cost more than a whole frame's budget, so they draw without them.
   bool softwareRasteriser = false;
@@ -263,6 +259,9 @@ struct GlRenderer::Impl {
   // has about a texel per screen pixel, so the shadow lags a sway by two pixels at most; it
   // halves the redraws of a swaying dinosaur's map.
   static constexpr float kShadowReuseTexels = 2.0f;
+  // A map drawn before keeps its projection while it covers what is wanted with no more than
+  // this share of its width spare on any side.
+  static constexpr float kShadowSpareShare = 0.06f;
   // The light-space box the map covers (x, y), as drawn and as wanted this frame.
   Vector2 shadowDrawnMin{0.0f}, shadowDrawnMax{0.0f}, shadowBoxMin{0.0f}, shadowBoxMax{0.0f};
   // The map's projection still covers what the casters need now (same light, about the same
@@ -415,8 +414,8 @@ bool GlRenderer::Impl::Init(std::string* error) {
 void GlRenderer::Impl::Shutdown() {
   if (overlayReady) overlay.Shutdown();
   ReleaseFrame();
-  for (SkyPicture& p : skyPictures) ReleaseSkyPicture(p);
-  skyPictures.clear();
+  if (skyFbo) glDeleteFramebuffers(1, &skyFbo);
+  if (skyColor) glDeleteTextures(1, &skyColor);
   if (shadowFbo) glDeleteFramebuffers(1, &shadowFbo);
   if (shadowTexture) glDeleteTextures(1, &shadowTexture);
   if (emptyVao) glDeleteVertexArrays(1, &emptyVao);
@@ -427,11 +426,24 @@ void GlRenderer::Impl::Shutdown() {
 
 void GlRenderer::Impl::ReleaseFrame() {
   if (frameFbo) glDeleteFramebuffers(1, &frameFbo);
-  if (frameColor) glDeleteRenderbuffers(1, &frameColor);
+  if (frameColor && frameSamples > 0) glDeleteRenderbuffers(1, &frameColor);
+  if (frameColor && frameSamples <= 0) glDeleteTextures(1, &frameColor);
   if (frameDepth) glDeleteRenderbuffers(1, &frameDepth);
   if (resolveFbo) glDeleteFramebuffers(1, &resolveFbo);
-  if (resolveColor) glDeleteRenderbuffers(1, &resolveColor);
+  if (resolveColor) glDeleteTextures(1, &resolveColor);
   frameFbo = frameColor = frameDepth = resolveFbo = resolveColor = 0;
+}
+
+GLuint GlRenderer::Impl::MakeFramePicture(int w, int h) const {
+  GLuint t = 0;
+  glGenTextures(1, &t);
+  glBindTexture(GL_TEXTURE_2D, t);
+  // The unsized format takes the layout of the pixels given: blue first where GL has it.
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, context.gles ? GL_RGBA : GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  return t;
 }
 
 void GlRenderer::Impl::EnsureFrame(int w, int h, int samples) {
@@ -441,31 +453,32 @@ void GlRenderer::Impl::EnsureFrame(int w, int h, int samples) {
   if (samples < 2 || softwareRasteriser) samples = 0;
   if (w == frameWidth && h == frameHeight && samples == frameSamples && frameFbo) return;
   ReleaseFrame();
-  {
-    glGenFramebuffers(1, &frameFbo);
+  frameSamples = samples;
+  glGenFramebuffers(1, &frameFbo);
+  glGenRenderbuffers(1, &frameDepth);
+  glBindRenderbuffer(GL_RENDERBUFFER, frameDepth);
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, w, h);
+  glBindFramebuffer(GL_FRAMEBUFFER, frameFbo);
+  if (samples > 0) {
     glGenRenderbuffers(1, &frameColor);
-    glGenRenderbuffers(1, &frameDepth);
     glBindRenderbuffer(GL_RENDERBUFFER, frameColor);
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, w, h);
-    glBindRenderbuffer(GL_RENDERBUFFER, frameDepth);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, w, h);
-    glBindFramebuffer(GL_FRAMEBUFFER, frameFbo);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, frameColor);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, frameDepth);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) Log::Error("offscreen frame is incomplete");
+  } else {
+    frameColor = MakeFramePicture(w, h);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, frameColor, 0);
   }
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, frameDepth);
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) Log::Error("offscreen frame is incomplete");
   if (samples > 0) {
     glGenFramebuffers(1, &resolveFbo);
-    glGenRenderbuffers(1, &resolveColor);
-    glBindRenderbuffer(GL_RENDERBUFFER, resolveColor);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
+    resolveColor = MakeFramePicture(w, h);
     glBindFramebuffer(GL_FRAMEBUFFER, resolveFbo);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, resolveColor);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, resolveColor, 0);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) Log::Error("resolved frame is incomplete");
   }
   frameWidth = w;
   frameHeight = h;
-  frameSamples = samples;
   haveFrame = false;
   redrawAll = true;
 }
@@ -502,10 +515,16 @@ void GlRenderer::Impl::EnsureShadowMap(int size) {
 bool GlRenderer::Impl::ShadowProjectionFits(const Matrix4& lightView) const {
   if (lightView != shadowLightView) return false;
   if (std::abs(shadowTexelWorld - shadowDrawnTexelWorld) > shadowDrawnTexelWorld * 0.25f) return false;
-  // The box wanted now (snapped to whole texels) is the one drawn, give or take a texel.
+  // The box wanted now (snapped to whole texels) lies within the one drawn, give or take two
+  // texels (less than the box's padding), and the one drawn spends few texels beyond it: a
+  // model swaying inside the box keeps the projection, so the shadows of all that held still
+  // stay exactly where they were.
   const Vector2 slack(2.0f * shadowDrawnTexelWorld + 1e-5f);
-  return !glm::any(glm::greaterThan(glm::abs(shadowBoxMin - shadowDrawnMin), slack)) &&
-         !glm::any(glm::greaterThan(glm::abs(shadowBoxMax - shadowDrawnMax), slack));
+  const Vector2 spare = glm::max(slack, (shadowDrawnMax - shadowDrawnMin) * kShadowSpareShare);
+  return glm::all(glm::greaterThanEqual(shadowBoxMin, shadowDrawnMin - slack)) &&
+         glm::all(glm::lessThanEqual(shadowBoxMax, shadowDrawnMax + slack)) &&
+         glm::all(glm::lessThanEqual(shadowBoxMin - shadowDrawnMin, spare)) &&
+         glm::all(glm::lessThanEqual(shadowDrawnMax - shadowBoxMax, spare));
 }
 
 void GlRenderer::Impl::NoteMovedCasters(const Matrix4& lightView) {
@@ -617,12 +636,12 @@ void GlRenderer::Impl::RenderFrame(int w, int h) {
     UpdateBatcher();
   }
   // The frame before is kept, and only what changed drawn again, when one camera draws the
-  // whole screen, seen and lit as before, with nothing on top that is not fingerprinted.
+  // whole screen, seen and lit as before, with no glow (whose rings are not fingerprinted).
   bool glowing = false;
   for (Highlighter* hl : RenderState().highlighters) glowing = glowing || hl->isGlowing();
   const uint64_t view = ViewFingerprint(cameras, light, sky, Rgb(ambientColor), w, h);
-  const bool keepable = !plain && !redrawAll && haveFrame && cameras.size() == 1 && firstCoversAll &&
-                        overlayLines.empty() && !glowing && view == lastViewFingerprint;
+  const bool keepable = !plain && !redrawAll && haveFrame && cameras.size() == 1 && firstCoversAll && !glowing &&
+                        view == lastViewFingerprint;
   lastViewFingerprint = view;
   redrawAll = false;
   damage.Begin(w, h, keepable);
@@ -648,11 +667,9 @@ void GlRenderer::Impl::RenderFrame(int w, int h) {
   {
     PassScope scope(*this, RenderPass::Ui);
     DrawUi(w, h);
-    glDisable(GL_SCISSOR_TEST);
-    if (overlayReady && !overlayLines.empty()) overlay.Draw(overlayLines, w, h);
   }
 
-  // Resolve the samples, then copy the finished frame to the window.
+  // Resolve the samples, then copy the finished frame to the window, the right way up.
   {
     PassScope copyScope(*this, RenderPass::Copy);
     glDisable(GL_SCISSOR_TEST);
@@ -663,10 +680,15 @@ void GlRenderer::Impl::RenderFrame(int w, int h) {
     }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, resolveFbo ? resolveFbo : frameFbo);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(0, 0, w, h, 0, h, w, 0, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
   }
-  if (!plain && framesRendered > 0) {
+  // The debug overlay goes over the window's copy only: the frame kept stays the game's own.
+  if (overlayReady && !overlayLines.empty()) {
+    glViewport(0, 0, w, h);
+    overlay.Draw(overlayLines, w, h);
+  }
+  if (!plain && framesRendered > 0 && stats.skyPicturesDrawn == 0 && stats.shadowMapsDrawn == 0) {
     PassScope scope(*this, RenderPass::Sky);
     PrepareSkiesAhead();
   }
@@ -677,7 +699,7 @@ void GlRenderer::Impl::RenderFrame(int w, int h) {
   stats.meshBytes = cache.meshBytes();
   stats.textures = cache.textureCount();
   const size_t px = static_cast<size_t>(w) * static_cast<size_t>(h);
-  stats.bufferBytes = static_cast<size_t>(shadowSize) * shadowSize * kShadowTexelBytes + skyPictures.size() * static_cast<size_t>(skyWidth) * static_cast<size_t>(skyHeight) * 4 +
+  stats.bufferBytes = static_cast<size_t>(shadowSize) * shadowSize * kShadowTexelBytes + static_cast<size_t>(skyKey.width) * static_cast<size_t>(skyKey.height) * 4 +
                       (frameFbo ? px * 8 * static_cast<size_t>(std::max(1, frameSamples)) : 0) + (resolveFbo ? px * 4 : 0);
   if (profiling) profile.totalMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frameStart).count();
 }
@@ -767,16 +789,16 @@ void GlRenderer::Impl::DrawCamera(Camera& cam, const FrameLight& light, const Ma
   const int w = static_cast<int>(std::lround(px.width)), h = static_cast<int>(std::lround(px.height));
   const PixelRect view{x, y, x + w, y + h};
   const Vector3 camPos = cam.transform().position();
-  // The sky's picture is in use while the frame shows it, though only changed parts copy it.
-  if (cam.clearFlags == ClearFlags::Skybox && sky && !sky->isEmpty)
-    if (SkyPicture* picture = FindSkyPicture(MakeSkyKey(*sky, w, h))) picture->lastUsed = framesRendered;
+  // Drawn upside down, like the whole frame (see FlippedY).
+  const Matrix4 viewProj = glm::scale(Matrix4(1.0f), Vector3(1.0f, -1.0f, 1.0f)) * camera.viewProj;
+  const Rect flippedPx{px.x, static_cast<float>(FlippedY(y, h)), px.width, px.height};
   glBindFramebuffer(GL_FRAMEBUFFER, Target());
-  glViewport(x, y, w, h);
+  glViewport(x, FlippedY(y, h), w, h);
   glEnable(GL_SCISSOR_TEST);
   for (const PixelRect& region : regions) {
     const PixelRect r = region.Intersection(view);
     if (r.empty()) continue;
-    glScissor(r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
+    Scissor(r);
     glDepthMask(GL_TRUE);
     glStencilMask(0xFF);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -815,13 +837,13 @@ void GlRenderer::Impl::DrawCamera(Camera& cam, const FrameLight& light, const Ma
       PassScope scope(*this, RenderPass::Opaque);
       for (size_t i = 0; i < list.opaque.size(); ++i)
         if (opaqueRects[i].Overlaps(r))
-          DrawMesh(list.opaque[i], camera.viewProj, camera.lightViewProj, camPos, light, ambient);
+          DrawMesh(list.opaque[i], viewProj, camera.lightViewProj, camPos, light, ambient);
     }
     {
       PassScope scope(*this, RenderPass::Transparent);
       for (size_t i = 0; i < list.transparent.size(); ++i)
         if (transparentRects[i].Overlaps(r))
-          DrawMesh(list.transparent[i], camera.viewProj, camera.lightViewProj, camPos, light, ambient);
+          DrawMesh(list.transparent[i], viewProj, camera.lightViewProj, camPos, light, ambient);
     }
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
@@ -830,7 +852,7 @@ void GlRenderer::Impl::DrawCamera(Camera& cam, const FrameLight& light, const Ma
     {
       PassScope scope(*this, RenderPass::Glow);
       for (Highlighter* hl : RenderState().highlighters)
-        if (hl->isGlowing()) DrawGlow(*hl, cam, camera.viewProj, px);
+        if (hl->isGlowing()) DrawGlow(*hl, cam, viewProj, flippedPx);
     }
   }
 
@@ -851,8 +873,6 @@ void GlRenderer::Impl::DrawSky(const Camera& cam, const Material* sky, const Rec
   const int x = static_cast<int>(std::lround(px.x)), y = static_cast<int>(std::lround(px.y));
   const int w = static_cast<int>(std::lround(px.width)), h = static_cast<int>(std::lround(px.height));
   const SkyKey key = MakeSkyKey(*sky, w, h);
-  skyWidth = w;
-  skyHeight = h;
   const GLuint target = Target();
   // The very first frame draws the sky straight in: making the copy would compile the copy's
   // shaders too, and on a software rasteriser each costs the first frame tens of milliseconds.
@@ -862,91 +882,49 @@ void GlRenderer::Impl::DrawSky(const Camera& cam, const Material* sky, const Rec
     ++stats.drawCalls;
     return;
   }
-  SkyPicture* picture = FindSkyPicture(key);
-  if (!picture) picture = MakeSkyPicture(key, *sky, true);
-  picture->lastUsed = framesRendered;
+  if (!(key == skyKey)) MakeSkyPicture(key, *sky);
   // The region's part of the picture. Without a scissor a copy between pictures of one format
   // is a plain copy of memory on a software rasteriser, not a pass over the pixels.
   glDisable(GL_SCISSOR_TEST);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, picture->fbo);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, skyFbo);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
-  glBlitFramebuffer(region.x0 - x, region.y0 - y, region.x1 - x, region.y1 - y, region.x0, region.y0, region.x1, region.y1,
+  // Both upside down: row for row.
+  const int rows = region.y1 - region.y0;
+  const int pictureY = h - (region.y1 - y), frameY = FlippedY(region.y0, rows);
+  glBlitFramebuffer(region.x0 - x, pictureY, region.x1 - x, pictureY + rows, region.x0, frameY, region.x1, frameY + rows,
                     GL_COLOR_BUFFER_BIT, GL_NEAREST);
   glEnable(GL_SCISSOR_TEST);
   glBindFramebuffer(GL_FRAMEBUFFER, target);
-  glViewport(x, y, w, h);
+  glViewport(x, FlippedY(y, h), w, h);
   ++stats.drawCalls;
 }
 
-GlRenderer::Impl::SkyPicture* GlRenderer::Impl::FindSkyPicture(const SkyKey& key) {
-  for (SkyPicture& p : skyPictures)
-    if (p.key == key) return &p;
-  return nullptr;
-}
-
-GlRenderer::Impl::SkyPicture* GlRenderer::Impl::MakeSkyPicture(const SkyKey& key, const Material& sky, bool evict) {
+void GlRenderer::Impl::MakeSkyPicture(const SkyKey& key, const Material& sky) {
   const int w = key.width, h = key.height;
-  // A new size (the window was resized): the old pictures are of no more use.
-  if (!skyPictures.empty() && (skyPictures.front().key.width != w || skyPictures.front().key.height != h)) {
-    for (SkyPicture& p : skyPictures) ReleaseSkyPicture(p);
-    skyPictures.clear();
+  if (!skyFbo) glGenFramebuffers(1, &skyFbo);
+  if (w != skyKey.width || h != skyKey.height) {
+    if (skyColor) glDeleteTextures(1, &skyColor);
+    // Of the frame's kind, so that copying it into the frame is a copy of memory.
+    skyColor = MakeFramePicture(w, h);
+    glBindFramebuffer(GL_FRAMEBUFFER, skyFbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, skyColor, 0);
   }
-  const size_t bytes = static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
-  const size_t capacity = std::clamp<size_t>(kSkyPictureBudget / std::max<size_t>(1, bytes), 1, kMaxSkyPictures);
-  SkyPicture* picture = nullptr;
-  if (skyPictures.size() < capacity) {
-    SkyPicture& p = skyPictures.emplace_back();
-    glGenFramebuffers(1, &p.fbo);
-    glGenRenderbuffers(1, &p.color);
-    glBindRenderbuffer(GL_RENDERBUFFER, p.color);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
-    glBindFramebuffer(GL_FRAMEBUFFER, p.fbo);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, p.color);
-    picture = &p;
-  } else if (evict) {
-    picture = &*std::min_element(skyPictures.begin(), skyPictures.end(),
-                                 [](const SkyPicture& a, const SkyPicture& b) { return a.lastUsed < b.lastUsed; });
-  } else {
-    return nullptr;
-  }
-  picture->key = key;
-  picture->lastUsed = framesRendered;
-  glBindFramebuffer(GL_FRAMEBUFFER, picture->fbo);
+  skyKey = key;
+  glBindFramebuffer(GL_FRAMEBUFFER, skyFbo);
   glDisable(GL_SCISSOR_TEST);
   glViewport(0, 0, w, h);
   DrawSkyPicture(&sky, Rect{0, 0, static_cast<float>(w), static_cast<float>(h)});
   ++stats.skyPicturesDrawn;
-  return picture;
-}
-
-void GlRenderer::Impl::ReleaseSkyPicture(SkyPicture& p) {
-  if (p.fbo) glDeleteFramebuffers(1, &p.fbo);
-  if (p.color) glDeleteRenderbuffers(1, &p.color);
-  p.fbo = p.color = 0;
 }
 
 void GlRenderer::Impl::PrepareSkiesAhead() {
-  std::vector<SkyKey> coming;
-  std::vector<const Material*> comingSkies;
-  if (Scene* active = SceneManager::GetActiveScene(); active && skyWidth > 0)
-    for (const std::shared_ptr<Resource>& r : active->upcomingSkyboxes)
-      if (const Material* m = dynamic_cast<const Material*>(r.get()); m && !m->isEmpty) {
-        coming.push_back(MakeSkyKey(*m, skyWidth, skyHeight));
-        comingSkies.push_back(m);
-      }
-  std::erase_if(skyPictures, [&](SkyPicture& p) {
-    const bool idle = framesRendered - p.lastUsed > kSkyPictureIdleFrames &&
-                      std::find(coming.begin(), coming.end(), p.key) == coming.end();
-    if (idle) ReleaseSkyPicture(p);
-    return idle;
-  });
-  // One picture on a frame that drew none and kept its shadow map: never on top of other redraws.
-  if (stats.skyPicturesDrawn > 0 || stats.shadowMapsDrawn > 0) return;
-  for (size_t i = 0; i < coming.size(); ++i) {
-    if (FindSkyPicture(coming[i])) continue;
-    MakeSkyPicture(coming[i], *comingSkies[i], false);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    break;
+  Scene* active = SceneManager::GetActiveScene();
+  if (!active) return;
+  for (const std::shared_ptr<Resource>& r : active->upcomingSkyboxes) {
+    const Material* m = dynamic_cast<const Material*>(r.get());
+    if (!m || m->isEmpty || !m->mainTexture || m->mainTexture->isEmpty || cache.HasTexture(m->mainTexture)) continue;
+    cache.Texture(m->mainTexture);
+    return;
   }
 }
 
@@ -973,6 +951,11 @@ void GlRenderer::Impl::DrawSkyPicture(const Material* sky, const Rect& px) {
     glBindTexture(GL_TEXTURE_2D, cache.Texture(sky->mainTexture));
     SetUniform(skyProgram.Uniform("uTexture"), 0);
     SetUniform(skyProgram.Uniform("uTexScale"), scale);
+    // The picture is stretched evenly over the view: one level of detail for all of it, worked
+    // out here rather than at every pixel.
+    const float texelsPerPixel = std::max(static_cast<float>(t.width) * scale.x / std::max(1.0f, px.width),
+                                          static_cast<float>(t.height) * scale.y / std::max(1.0f, px.height));
+    SetUniform(skyProgram.Uniform("uLod"), std::max(0.0f, std::log2(texelsPerPixel)));
     SetUniform(skyProgram.Uniform("uTint"), Rgba(sky->color));
   } else if (sky->isSky) {
     SetUniform(skyProgram.Uniform("uTop"), Rgb(sky->skyTop));
@@ -1139,8 +1122,9 @@ void GlRenderer::Impl::DrawMesh(const engine::DrawItem& item, const Matrix4& vie
     glDisable(GL_BLEND);
   }
   glDepthMask(s.zWrite ? GL_TRUE : GL_FALSE);
-  // A mirrored object (negative scale) turns its triangles round.
-  glFrontFace(glm::determinant(glm::mat3(item.model)) < 0 ? GL_CCW : GL_CW);
+  // A mirrored object (negative scale) turns its triangles round, and so does drawing the frame
+  // upside down.
+  glFrontFace(glm::determinant(glm::mat3(item.model)) < 0 ? GL_CW : GL_CCW);
 
   const bool receive = Receives(item);
   const bool textured = m.mainTexture && !m.mainTexture->isEmpty;
@@ -1425,7 +1409,7 @@ void GlRenderer::Impl::DrawUi(int w, int h) {
   // Only the commands that reach into a region drawn again.
   glEnable(GL_SCISSOR_TEST);
   for (const PixelRect& region : regions) {
-    glScissor(region.x0, region.y0, region.x1 - region.x0, region.y1 - region.y0);
+    Scissor(region);
     for (size_t c = 0; c < dl.commands.size(); ++c) {
       const ui::UiDrawCommand& cmd = dl.commands[c];
       if (!ValidCommand(dl, cmd) || !uiRects[c].Overlaps(region)) continue;
@@ -1494,15 +1478,12 @@ bool GlRenderer::ReadLastFrame(int& width, int& height, std::vector<uint8_t>& rg
   if (!impl_->haveFrame) return false;
   width = impl_->frameWidth;
   height = impl_->frameHeight;
-  std::vector<uint8_t> bottomUp(static_cast<size_t>(width) * height * 4);
+  // The frame is kept upside down: its first row is the top of the screen.
+  rgba.resize(static_cast<size_t>(width) * height * 4);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, impl_->resolveFbo ? impl_->resolveFbo : impl_->frameFbo);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
   glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-  rgba.resize(bottomUp.size());
-  const size_t row = static_cast<size_t>(width) * 4;
-  for (int y = 0; y < height; ++y)
-    std::copy_n(&bottomUp[(height - 1 - y) * row], row, &rgba[y * row]);
   // The picture is what the player sees: fully opaque.
   for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
   return true;

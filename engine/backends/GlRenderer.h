@@ -5,8 +5,7 @@
 // offscreen image (resolved when multisampled) and copied to the window; the image is kept, and
 // a frame draws again only the parts of the screen that changed since the one before (see
 // render/FrameDamage.h). The sky is drawn once into a picture of its own and copied while it
-// stays the same; a few skies keep their pictures, and those the scene names as coming up are
-// drawn ahead.
+// stays the same; the pictures of the skies the scene names as coming up are uploaded ahead.
 // Needs a current GL 3.3 core or ES 3.0 context (see backends/Window.h); no GL types here.
 #pragma once
 #include <array>
@@ -33,7 +32,7 @@ struct RenderStats {
   int shadowTriangles = 0;
   /// 1 when the shadow map was drawn again this frame, 0 when the one drawn before still held.
   int shadowMapsDrawn = 0;
-  /// 1 when the sky's picture was drawn again this frame, 0 when a picture drawn before was copied.
+  /// 1 when the sky's picture was drawn again this frame (a new sky), 0 when it was copied.
   int skyPicturesDrawn = 0;
   /// Draws of the meshes in the cameras' views (opaque and transparent).
   int meshDrawCalls = 0;

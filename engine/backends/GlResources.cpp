@@ -19,8 +19,15 @@ constexpr int kMinDroppableSide = 64;
 
 // How many of the finest levels a picture may leave out: only smooth colour pictures big
 // enough to matter (the glyph atlas and blocky pictures are drawn texel for texel).
+// Levels of a full mipmap chain down to 1 x 1.
+int MipmapLevels(int w, int h) {
+  int levels = 1;
+  while ((w | h) >> levels) ++levels;
+  return levels;
+}
+
 int DroppableLevels(const engine::Texture& t, int wanted) {
-  if (!t.filterLinear || t.alphaOnly) return 0;
+  if (!t.filterLinear || !t.mipmaps || t.alphaOnly) return 0;
   int drop = 0;
   while (drop < std::min(wanted, ResourceCache::kMaxDroppedLevels) && (t.width >> (drop + 1)) >= kMinDroppableSide / 2 &&
          (t.height >> (drop + 1)) >= kMinDroppableSide / 2)
@@ -31,6 +38,7 @@ int DroppableLevels(const engine::Texture& t, int wanted) {
 }  // namespace
 
 ResourceCache::ResourceCache() {
+  textureStorage_ = !epoxy_is_desktop_gl() || epoxy_gl_version() >= 42 || epoxy_has_gl_extension("GL_ARB_texture_storage");
   glGenTextures(1, &white_);
   glBindTexture(GL_TEXTURE_2D, white_);
   const uint8_t px[4] = {255, 255, 255, 255};
@@ -103,9 +111,12 @@ void ResourceCache::Upload(GpuMesh& g, const engine::Mesh& m) {
 }
 
 void ResourceCache::Upload(GpuTexture& g, const engine::Texture& t, int drop) {
-  if (!g.id) glGenTextures(1, &g.id);
+  // A fresh name each time: storage made once for all levels cannot be remade.
+  if (g.id) glDeleteTextures(1, &g.id);
+  glGenTextures(1, &g.id);
   glBindTexture(GL_TEXTURE_2D, g.id);
   int w = t.width, h = t.height;
+  const bool mipmapped = t.filterLinear && t.mipmaps;
   const size_t row = static_cast<size_t>(w) * 4;
   static const std::vector<uint8_t> kNone;
   const std::vector<uint8_t>& pixels = t.alphaOnly ? kNone : t.Pixels();
@@ -134,13 +145,24 @@ void ResourceCache::Upload(GpuTexture& g, const engine::Texture& t, int drop) {
       const GLint swizzle[4] = {GL_RED, GL_GREEN, GL_BLUE, GL_ALPHA};
       for (int c = 0; c < 4; ++c) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R + c, swizzle[c]);
     }
-    glTexImage2D(GL_TEXTURE_2D, 0, internal, w, h, 0, format, GL_UNSIGNED_BYTE, level.data());
-    if (t.filterLinear && cpuMipmaps_) {
+    // Storage for every level at once where the driver can: given level by level, the driver
+    // keeps each level apart until the texture is first drawn and then copies them into one
+    // block, so a texture uploaded ahead of its first use (a sky got ready before it shows) would
+    // hold its memory nearly twice over.
+    if (textureStorage_) glTexStorage2D(GL_TEXTURE_2D, mipmapped ? MipmapLevels(w, h) : 1, internal, w, h);
+    auto setLevel = [&](int l, int lw, int lh) {
+      if (textureStorage_)
+        glTexSubImage2D(GL_TEXTURE_2D, l, 0, 0, lw, lh, format, GL_UNSIGNED_BYTE, level.data());
+      else
+        glTexImage2D(GL_TEXTURE_2D, l, internal, lw, lh, 0, format, GL_UNSIGNED_BYTE, level.data());
+    };
+    setLevel(0, w, h);
+    if (mipmapped && cpuMipmaps_) {
       int lw = w, lh = h;
       for (int l = 1; lw > 1 || lh > 1; ++l) {
         HalvePicture(level, lw, lh, channels, next, lw, lh);
         level.swap(next);
-        glTexImage2D(GL_TEXTURE_2D, l, internal, lw, lh, 0, format, GL_UNSIGNED_BYTE, level.data());
+        setLevel(l, lw, lh);
       }
     }
     uploaded = true;
@@ -148,9 +170,12 @@ void ResourceCache::Upload(GpuTexture& g, const engine::Texture& t, int drop) {
     const uint8_t px[4] = {255, 255, 255, 255};
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, px);
   }
-  if (t.filterLinear) {
+  if (mipmapped) {
     if (!uploaded || !cpuMipmaps_) glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, blendMipmaps_ ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  } else if (t.filterLinear) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   } else {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
@@ -163,6 +188,7 @@ void ResourceCache::Upload(GpuTexture& g, const engine::Texture& t, int drop) {
   t.ReleasePixels();
   g.version = t.version;
   g.linear = t.filterLinear;
+  g.mipmapped = t.mipmaps;
   g.repeat = t.wrapRepeat;
   g.width = w;
   g.height = h;
@@ -181,12 +207,28 @@ const GpuMesh* ResourceCache::Mesh(const std::shared_ptr<const engine::Mesh>& me
   return g.indexCount > 0 ? &g : nullptr;
 }
 
+namespace {
+
+// The GPU copy no longer shows the texture (or shows another one that lived at its address).
+bool Stale(const GpuTexture& g, const engine::Texture& t) {
+  return g.source.expired() || g.version != t.version || g.linear != t.filterLinear || g.mipmapped != t.mipmaps ||
+         g.repeat != t.wrapRepeat ||
+         (g.bytesPerPixel == 1) != t.alphaOnly;
+}
+
+}  // namespace
+
+bool ResourceCache::HasTexture(const std::shared_ptr<const engine::Texture>& texture) const {
+  if (!texture) return true;
+  const auto it = textures_.find(texture.get());
+  return it != textures_.end() && !Stale(it->second, *texture);
+}
+
 GLuint ResourceCache::Texture(const std::shared_ptr<const engine::Texture>& texture, int dropLevels) {
   if (!texture) return white_;
   GpuTexture& g = textures_[texture.get()];
   const int drop = DroppableLevels(*texture, dropLevels);
-  if (g.source.expired() || g.version != texture->version || g.linear != texture->filterLinear ||
-      g.repeat != texture->wrapRepeat || (g.bytesPerPixel == 1) != texture->alphaOnly) {
+  if (Stale(g, *texture)) {
     g.source = texture;
     Upload(g, *texture, drop);
   } else if (drop < g.dropped) {
@@ -203,7 +245,7 @@ size_t ResourceCache::meshBytes() const {
 
 size_t ResourceCache::textureBytes() const {
   size_t n = 0;
-  for (const auto& [k, g] : textures_) n += static_cast<size_t>(g.width) * g.height * g.bytesPerPixel * (g.linear ? 4 : 3) / 3;
+  for (const auto& [k, g] : textures_) n += static_cast<size_t>(g.width) * g.height * g.bytesPerPixel * (g.linear && g.mipmapped ? 4 : 3) / 3;
   return n;
 }
 

@@ -22,7 +22,7 @@ struct GpuMesh {
 struct GpuTexture {
   std::weak_ptr<const Texture> source;
   int version = -1;
-  bool linear = true, repeat = false;
+  bool linear = true, repeat = false, mipmapped = true;
   GLuint id = 0;
   int width = 0, height = 0;
   int bytesPerPixel = 4;  // 1 for alpha-only pictures
@@ -44,6 +44,8 @@ class ResourceCache {
   /// uploaded coarser is uploaded again finer when a later call needs it, never coarser again
   /// until its pixels change.
   GLuint Texture(const std::shared_ptr<const engine::Texture>& texture, int dropLevels = 0);
+  /// Whether the texture has a GPU copy of its current pixels (Texture would upload nothing).
+  bool HasTexture(const std::shared_ptr<const engine::Texture>& texture) const;
   /// The most levels Texture may leave out.
   static constexpr int kMaxDroppedLevels = 2;
   GLuint white() const { return white_; }
@@ -71,6 +73,7 @@ class ResourceCache {
   std::unordered_map<const engine::Mesh*, GpuMesh> meshes_;
   std::unordered_map<const engine::Texture*, GpuTexture> textures_;
   GLuint white_ = 0;
+  bool textureStorage_ = false;  // glTexStorage2D is there (GL 4.2, ES 3.0 or the extension)
   bool blendMipmaps_ = true;
   bool cpuMipmaps_ = false;
   int framesSinceCollect_ = 0;

@@ -238,7 +238,8 @@ void main() {
   // One triangle that covers the view: (-1,-1), (3,-1), (-1,3).
   vec2 p = vec2(float((gl_VertexID & 1) << 2) - 1.0, float((gl_VertexID & 2) << 1) - 1.0);
   vPos = p * 0.5 + 0.5;
-  gl_Position = vec4(p, 1.0, 1.0);
+  // Upside down, like every picture the frame is made of.
+  gl_Position = vec4(p.x, -p.y, 1.0, 1.0);
 }
 )";
 
@@ -248,6 +249,7 @@ uniform int uUseTexture;
 uniform sampler2D uTexture;
 uniform vec4 uTint;
 uniform vec2 uTexScale;     // covers the view keeping the picture's shape
+uniform float uLod;         // the mipmap level read: the same at every pixel of the view
 uniform vec3 uTop;
 uniform vec3 uHorizon;
 uniform float uExponent;
@@ -260,7 +262,7 @@ void main() {
   vec3 c;
   if (uUseTexture == 1) {
     vec2 uv = (vPos - 0.5) * uTexScale + 0.5;
-    c = texture(uTexture, uv).rgb * uTint.rgb;
+    c = textureLod(uTexture, uv, uLod).rgb * uTint.rgb;
   } else {
     float t = pow(clamp(vPos.y, 0.0, 1.0), max(uExponent, 0.01));
     c = mix(uHorizon, uTop, t);
@@ -271,8 +273,14 @@ void main() {
       c = mix(c, uSunColor.rgb, clamp(glow * uSunColor.a, 0.0, 1.0));
     }
   }
-  // A touch of noise against banding in the smooth gradient.
-  float n = fract(sin(dot(gl_FragCoord.xy, vec2(12.9898, 78.233))) * 43758.5453);
+  // A touch of noise against banding in the smooth gradient: a hash of the pixel's position in
+  // whole numbers, which a software rasteriser works out in a fraction of the time of a sine.
+  uvec2 q = uvec2(gl_FragCoord.xy);
+  uint hash = q.x * 1664525u + q.y * 1013904223u;
+  hash ^= hash >> 13;
+  hash *= 0x5bd1e995u;
+  hash ^= hash >> 15;
+  float n = float(hash & 255u) / 255.0;
   c += (n - 0.5) / 255.0;
   fragColor = vec4(c, 1.0);
 }
@@ -317,7 +325,9 @@ out vec4 vColor;
 void main() {
   vUv = aUv;
   vColor = aColor;
-  gl_Position = vec4(aPos.xy / uScreen * 2.0 - 1.0, 0.0, 1.0);
+  vec2 p = aPos.xy / uScreen * 2.0 - 1.0;
+  // Upside down, like the frame it is drawn into.
+  gl_Position = vec4(p.x, -p.y, 0.0, 1.0);
 }
 )";
 

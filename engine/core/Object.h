@@ -94,7 +94,7 @@ class Transform {
 
  private:
   GameObject* owner_;
-  uint64_t parentStamp_ = ChangeClock::Tick();
+  uint64_t parentStamp_ = ChangeClock::Tick(&parentStamp_);  // a new transform: nothing mirrors it yet
 };
 
 /// Base of every component. A component belongs to exactly one object for its whole life.

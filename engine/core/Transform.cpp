@@ -118,7 +118,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     roots.erase(std::remove(roots.begin(), roots.end(), self), roots.end());
   }
   go->parent_ = np;
-  parentStamp_ = ChangeClock::Tick();
+  parentStamp_ = ChangeClock::Tick();  // unnamed: the world pose of everything below has changed
   Scene* newScene = np ? np->scene_ : (oldScene ? oldScene : (Engine::Exists() ? SceneManager::GetActiveScene() : nullptr));
   if (np) {
     np->children_.push_back(self);

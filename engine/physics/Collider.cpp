@@ -83,7 +83,7 @@ void Collider::OnDestroy() {
 // ---- shapes ----
 
 Bounds BoxCollider::ComputeBounds(const Matrix4& m, Vector3) const {
-  Vector3 half = glm::abs(size) * 0.5f;
+  Vector3 half = glm::abs(size.value()) * 0.5f;
   return BoundsOfLocalBox(m, center - half, center + half);
 }
 
@@ -93,7 +93,7 @@ Bounds SphereCollider::ComputeBounds(const Matrix4& m, Vector3 scale) const {
 }
 
 Bounds CapsuleCollider::ComputeBounds(const Matrix4& m, Vector3 scale) const {
-  int axis = std::clamp(direction, 0, 2);
+  int axis = std::clamp(direction.value(), 0, 2);
   Vector3 s = glm::abs(scale);
   float radial = axis == 0 ? std::max(s.y, s.z) : axis == 1 ? std::max(s.x, s.z) : std::max(s.x, s.y);
   float r = std::fabs(radius) * radial;
@@ -134,6 +134,7 @@ void MeshCollider::SetMesh(std::vector<Vector3> vertices, std::vector<uint32_t> 
   d->triangles = std::move(triangles);
   d->version = NextDataVersion();
   data_ = std::move(d);
+  ChangeClock::Tick(static_cast<const Collider*>(this));
 }
 
 const std::vector<Vector3>& MeshCollider::vertices() const {
@@ -184,6 +185,7 @@ void TerrainCollider::SetHeights(int width, int depth, std::vector<float> height
   d->heights = std::move(heights);
   d->version = NextDataVersion();
   data_ = std::move(d);
+  ChangeClock::Tick(static_cast<const Collider*>(this));
 }
 
 const std::vector<float>& TerrainCollider::heights() const {

@@ -3,7 +3,8 @@
 // collider under a rigid body moves with that body, and its trigger flag makes it report
 // overlaps (OnTriggerEnter / Stay / Exit) instead of pushing things.
 // The object's world scale (lossyScale) scales every shape. Shapes are built from the fields at
-// each physics step, so changing a field (size, radius, isTrigger ...) takes effect at the next one.
+// each physics step, so changing a field (size, radius, isTrigger ...) takes effect at the next
+// one; a query sees a field changed by assignment at once (`size = ...`, not `size.x = ...`).
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -12,6 +13,7 @@
 #include "core/Math.h"
 #include "core/Object.h"
 #include "core/Bounds.h"
+#include "core/StampedValue.h"
 
 namespace engine {
 
@@ -30,9 +32,9 @@ class Collider : public Component {
   ~Collider() override;
 
   /// A trigger reports overlaps and never pushes or stops anything.
-  bool isTrigger = false;
+  StampedValue<bool> isTrigger = false;
   /// Offset of the shape from the object's origin, in the object's local space (unscaled).
-  Vector3 center{0.0f};
+  TransformValue<Vector3> center{Vector3(0.0f)};
 
   /// The rigid body this collider moves with: the nearest enabled Rigidbody on this object or a
   /// parent; nullptr for a static collider.
@@ -67,7 +69,7 @@ class BoxCollider final : public Collider {
  public:
   BoxCollider() = default;
   BoxCollider(const BoxCollider&) = default;
-  Vector3 size{1.0f};
+  TransformValue<Vector3> size{Vector3(1.0f)};
   ColliderKind kind() const override { return ColliderKind::Box; }
 
  protected:
@@ -79,7 +81,7 @@ class SphereCollider final : public Collider {
  public:
   SphereCollider() = default;
   SphereCollider(const SphereCollider&) = default;
-  float radius = 0.5f;
+  StampedValue<float> radius = 0.5f;
   ColliderKind kind() const override { return ColliderKind::Sphere; }
 
  protected:
@@ -92,10 +94,10 @@ class CapsuleCollider final : public Collider {
  public:
   CapsuleCollider() = default;
   CapsuleCollider(const CapsuleCollider&) = default;
-  float radius = 0.5f;
-  float height = 2.0f;
+  StampedValue<float> radius = 0.5f;
+  StampedValue<float> height = 2.0f;
   /// Axis of the capsule: 0 = x, 1 = y, 2 = z.
-  int direction = 1;
+  StampedValue<int> direction = 1;
   ColliderKind kind() const override { return ColliderKind::Capsule; }
 
  protected:
@@ -109,7 +111,7 @@ class MeshCollider final : public Collider {
   MeshCollider() = default;
   MeshCollider(const MeshCollider&) = default;
   /// Use the convex hull of the vertices (required for meshes that fall and tumble).
-  bool convex = false;
+  StampedValue<bool> convex = false;
 
   /// Sets the mesh: vertex positions (local units) and three vertex indices per triangle.
   /// Indices out of range or a count that is not a multiple of three are refused with an error.

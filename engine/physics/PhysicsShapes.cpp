@@ -50,7 +50,7 @@ std::unique_ptr<ChildShape> BuildChildShape(const Collider& c, const ShapeSignat
   switch (c.kind()) {
     case ColliderKind::Box: {
       const auto& box = static_cast<const BoxCollider&>(c);
-      child->shape = BoxShape(glm::abs(box.size) * scale * 0.5f, child->volume);
+      child->shape = BoxShape(glm::abs(box.size.value()) * scale * 0.5f, child->volume);
       break;
     }
     case ColliderKind::Sphere: {
@@ -62,7 +62,7 @@ std::unique_ptr<ChildShape> BuildChildShape(const Collider& c, const ShapeSignat
     }
     case ColliderKind::Capsule: {
       const auto& cap = static_cast<const CapsuleCollider&>(c);
-      int axis = std::clamp(cap.direction, 0, 2);
+      int axis = std::clamp(cap.direction.value(), 0, 2);
       float radial = axis == 0 ? std::max(scale.y, scale.z) : axis == 1 ? std::max(scale.x, scale.z) : std::max(scale.x, scale.y);
       float r = std::max(std::fabs(cap.radius) * radial, kMinimumSize);
       float length = std::max(std::fabs(cap.height) * scale[axis], 2.0f * r);

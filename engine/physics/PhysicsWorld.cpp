@@ -195,6 +195,7 @@ PhysicsWorld::PhysicsWorld() {
   solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
   world_ = std::make_unique<SteppingWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
   ignored_.reserve(kIgnoredPairsRoom);
+  touched_.reserve(ChangeClock::kRemembered);
   world_->setGravity(ToBt(gravity));
   gCompoundCompoundChildShapePairCallback = &ChildPairAllowed;
   gCompoundChildShapePairCallback = &ChildPairAllowed;
@@ -337,6 +338,7 @@ void PhysicsWorld::Reconcile() {
       continue;
     Rigidbody* owner = OwnerOf(c);
     ShapeSignature sig = SignatureOf(c, owner);
+    watchValid_ = false;  // its owner or placement may be new
     r.structure = structure_;
     r.checkedAt = ChangeClock::Now();
     if (r.placed && sig == r.signature) continue;
@@ -361,6 +363,7 @@ void PhysicsWorld::Reconcile() {
 }
 
 Proxy* PhysicsWorld::CreateProxy(ProxyKind kind, Rigidbody* body, Collider* own) {
+  watchValid_ = false;
   auto p = std::make_unique<Proxy>();
   p->kind = kind;
   p->body = body;
@@ -398,6 +401,7 @@ Proxy* PhysicsWorld::CreateProxy(ProxyKind kind, Rigidbody* body, Collider* own)
 
 void PhysicsWorld::DestroyProxy(Proxy* p) {
   if (!p) return;
+  watchValid_ = false;
   if (p->kind == ProxyKind::Body)
     world_->removeRigidBody(p->rigid());
   else
@@ -573,40 +577,152 @@ void PhysicsWorld::SetObjectPose(Proxy& p, Vector3 position, Quaternion rotation
 }
 
 void PhysicsWorld::PoseSync(bool forStep) {
-  for (auto& up : proxies_) {
-    Proxy& p = *up;
-    Transform& t = p.kind == ProxyKind::Body ? p.body->transform() : p.own->transform();
-    const bool moveAsked = forStep && p.kind == ProxyKind::Body && (p.body->movePosition_ || p.body->moveRotation_);
-    // Only what has moved since it was last brought over: most of a field stands still.
-    if (p.hasPose && !moveAsked && t.hierarchyStamp() <= p.posedAt) continue;
-    Vector3 pos = t.position();
-    Quaternion rot = t.rotation();
-    bool moved = !p.hasPose || pos != p.lastPosition || rot != p.lastRotation;
-    if (p.kind == ProxyKind::Body) {
-      Rigidbody& rb = *p.body;
-      bool move = forStep && (rb.movePosition_ || rb.moveRotation_);
-      Vector3 targetPos = forStep && rb.movePosition_ ? *rb.movePosition_ : pos;
-      Quaternion targetRot = forStep && rb.moveRotation_ ? *rb.moveRotation_ : rot;
-      if (p.kinematic) {
-        // A kinematic body is placed without touching its previous pose, so that Bullet gives
-        // it the velocity of the move and it pushes what it meets.
-        if (moved || move) SetObjectPose(p, targetPos, targetRot, !p.hasPose);
-      } else if (moved || move) {
-        SetObjectPose(p, targetPos, targetRot, true);
-      }
-    } else if (moved) {
-      SetObjectPose(p, pos, rot, true);
+  for (auto& up : proxies_) PoseProxy(*up, forStep);
+}
+
+void PhysicsWorld::PoseProxy(Proxy& p, bool forStep) {
+  Transform& t = p.kind == ProxyKind::Body ? p.body->transform() : p.own->transform();
+  const bool moveAsked = forStep && p.kind == ProxyKind::Body && (p.body->movePosition_ || p.body->moveRotation_);
+  // Only what has moved since it was last brought over: most of a field stands still.
+  if (p.hasPose && !moveAsked && t.hierarchyStamp() <= p.posedAt) return;
+  Vector3 pos = t.position();
+  Quaternion rot = t.rotation();
+  bool moved = !p.hasPose || pos != p.lastPosition || rot != p.lastRotation;
+  if (p.kind == ProxyKind::Body) {
+    Rigidbody& rb = *p.body;
+    bool move = forStep && (rb.movePosition_ || rb.moveRotation_);
+    Vector3 targetPos = forStep && rb.movePosition_ ? *rb.movePosition_ : pos;
+    Quaternion targetRot = forStep && rb.moveRotation_ ? *rb.moveRotation_ : rot;
+    if (p.kinematic) {
+      // A kinematic body is placed without touching its previous pose, so that Bullet gives
+      // it the velocity of the move and it pushes what it meets.
+      if (moved || move) SetObjectPose(p, targetPos, targetRot, !p.hasPose);
+    } else if (moved || move) {
+      SetObjectPose(p, targetPos, targetRot, true);
     }
-    p.lastPosition = pos;
-    p.lastRotation = rot;
-    p.hasPose = true;
-    p.posedAt = ChangeClock::Now();
+  } else if (moved) {
+    SetObjectPose(p, pos, rot, true);
   }
+  p.lastPosition = pos;
+  p.lastRotation = rot;
+  p.hasPose = true;
+  p.posedAt = ChangeClock::Now();
 }
 
 void PhysicsWorld::Sync() {
+  if (SyncChanges()) return;
   Reconcile();
   PoseSync(false);
+  if (!watchValid_ || watchedStructure_ != structure_) Watch();
+  syncedAt_ = ChangeClock::Now();
+}
+
+bool PhysicsWorld::SyncChanges() {
+  const uint64_t now = ChangeClock::Now();
+  if (!watchValid_ || watchedStructure_ != structure_ || now - syncedAt_ >= ChangeClock::kRemembered) return false;
+  touched_.clear();
+  for (uint64_t tick = syncedAt_ + 1; tick <= now; ++tick) {
+    const void* what = ChangeClock::WhatChangedAt(tick);
+    if (!what) return false;
+    auto at = std::lower_bound(watched_.begin(), watched_.end(), WatchedValue{what});
+    if (at == watched_.end() || at->value != what) continue;  // nothing physics mirrors
+    if (at->full) return false;
+    touched_.push_back(at->object);
+  }
+  // A changed object moves its own colliders' proxies and its body's; a collider whose placement
+  // in its proxy changed (a new scale) has its shape rebuilt by the full pass.
+  for (GameObject* g : touched_)
+    for (const auto& comp : g->components()) {
+      if (typeid(*comp) == typeid(Rigidbody)) continue;
+      auto* c = dynamic_cast<Collider*>(comp.get());
+      if (!c || c->world_ != this || !c->record_) continue;
+      const ColliderRecord& r = *c->record_;
+      if (!r.placed || r.structure != structure_ || PlacementStamp(*c, r.signature.owner) > r.checkedAt) return false;
+    }
+  for (GameObject* g : touched_)
+    for (const auto& comp : g->components()) {
+      Proxy* p = nullptr;
+      if (typeid(*comp) == typeid(Rigidbody)) {
+        auto* rb = static_cast<Rigidbody*>(comp.get());
+        if (rb->world_ == this && rb->record_) p = rb->record_->proxy;
+      } else if (auto* c = dynamic_cast<Collider*>(comp.get()); c && c->world_ == this && c->record_) {
+        p = c->record_->proxy;
+        if (p && p->kind == ProxyKind::Body) p = nullptr;  // posed with its body
+      }
+      if (p) PoseProxy(*p, false);
+    }
+  syncedAt_ = now;
+  return true;
+}
+
+void PhysicsWorld::Watch() {
+  watched_.clear();
+  auto note = [this](GameObject& g, bool above) {
+    const Transform& t = g.transform;
+    for (const void* v : {static_cast<const void*>(&t.localPosition), static_cast<const void*>(&t.localRotation),
+                          static_cast<const void*>(&t.localScale)})
+      watched_.push_back(WatchedValue{v, &g, above});
+  };
+  auto noteSetting = [this](const void* v) { watched_.push_back(WatchedValue{v, nullptr, true}); };
+  auto noteAbove = [&](GameObject* g) {
+    for (; g; g = g->parent()) note(*g, true);
+  };
+  for (auto& r : colliders_) {
+    const Collider& c = *r->collider;
+    // Its shape: the settings a signature keeps (a mesh or a height field tells the clock with
+    // the collider's own address).
+    noteSetting(&c);
+    noteSetting(&c.isTrigger);
+    noteSetting(&c.center);
+    switch (c.kind()) {
+      case ColliderKind::Box: noteSetting(&static_cast<const BoxCollider&>(c).size); break;
+      case ColliderKind::Sphere: noteSetting(&static_cast<const SphereCollider&>(c).radius); break;
+      case ColliderKind::Capsule: {
+        const auto& cap = static_cast<const CapsuleCollider&>(c);
+        noteSetting(&cap.radius);
+        noteSetting(&cap.height);
+        noteSetting(&cap.direction);
+        break;
+      }
+      case ColliderKind::Mesh: noteSetting(&static_cast<const MeshCollider&>(c).convex); break;
+      case ColliderKind::Terrain: break;
+    }
+    if (r->signature.owner) noteSetting(&r->signature.owner->isKinematic);
+    GameObject& g = r->collider->gameObject();
+    note(g, false);
+    // A collider under its body's object is placed in the body's frame: whatever lies between
+    // the two, and the body's own scale, changes its shape's placement; the body's own pose only
+    // moves the proxy, which the body's object answers for.
+    Rigidbody* owner = r->signature.owner;
+    GameObject* bodyObject = owner ? &owner->gameObject() : nullptr;
+    GameObject* p = g.parent();
+    if (bodyObject && bodyObject != &g) {
+      for (; p && p != bodyObject; p = p->parent()) note(*p, true);
+      if (p) {
+        watched_.push_back(WatchedValue{&p->transform.localScale, p, true});
+        p = p->parent();
+      }
+    }
+    noteAbove(p);
+  }
+  for (auto& up : proxies_) {
+    GameObject& g = up->kind == ProxyKind::Body ? up->body->gameObject() : up->own->gameObject();
+    note(g, false);
+    noteAbove(g.parent());
+  }
+  std::sort(watched_.begin(), watched_.end());
+  // One entry a value: full wins.
+  size_t out = 0;
+  for (size_t i = 0; i < watched_.size(); ++i) {
+    if (out > 0 && watched_[out - 1].value == watched_[i].value) {
+      watched_[out - 1].full = watched_[out - 1].full || watched_[i].full;
+      continue;
+    }
+    watched_[out++] = watched_[i];
+  }
+  watched_.resize(out);
+  watchValid_ = true;
+  watchedStructure_ = structure_;
 }
 
 // ---- stepping ----
@@ -689,6 +805,10 @@ void PhysicsWorld::Step() {
   ApplyBodyInputs();
   // One step of exactly the fixed length: no sub-steps, no interpolation.
   world_->stepSimulation(kStepSeconds, 0);
+  // Bullet held everything as the scene stood before the bodies' new poses are written back
+  // (the game has not run since the sync above); the writes are changes like any other for the
+  // next query to look at (a collider riding a moved body follows it).
+  syncedAt_ = ChangeClock::Now();
   WriteBack();
   stepping_ = false;
   DeliverEvents();

@@ -192,6 +192,16 @@ class PhysicsWorld {
   void UpdateBodyMode(Proxy& p);
   void UpdateMass(Proxy& p);
   void PoseSync(bool forStep);
+  /// Brings one proxy's pose over from its transform, if that has moved (or a move is asked for
+  /// the step).
+  void PoseProxy(Proxy& p, bool forStep);
+  /// Brings Bullet up to date for a query from just what changed since the last sync, while the
+  /// change clock still names every change since then and none of them calls for more than new
+  /// poses. False when everything must be looked at.
+  bool SyncChanges();
+  /// Notes the transforms and settings whose changes move or change what the world mirrors
+  /// (see watched_).
+  void Watch();
   void SetObjectPose(Proxy& p, Vector3 position, Quaternion rotation, bool teleport);
   // Stepping.
   void ApplyBodyInputs();
@@ -251,6 +261,23 @@ class PhysicsWorld {
   // Counts the colliders and bodies coming and going: while it stands still, a collider whose
   // transforms have not changed keeps its owner and placement.
   uint64_t structure_ = 1;
+
+  // By address (sorted): the local position, rotation and scale values of every collider's
+  // object and every proxy's posed object, and of the objects above them, and every collider's
+  // shape settings. A change the clock names that is not among them changes nothing the world
+  // mirrors; a change of a posed object moves its proxies. A change marked `full` (of an object
+  // above, which moves a whole branch, or of a shape) sends the world through the full pass.
+  struct WatchedValue {
+    const void* value = nullptr;
+    GameObject* object = nullptr;
+    bool full = false;
+    bool operator<(const WatchedValue& o) const { return value < o.value; }
+  };
+  std::vector<WatchedValue> watched_;
+  bool watchValid_ = false;        // watched_ still describes the colliders and proxies
+  uint64_t watchedStructure_ = 0;  // structure_ when watched_ was made
+  uint64_t syncedAt_ = 0;          // the change clock when Bullet last held everything as it stood
+  std::vector<GameObject*> touched_;  // SyncChanges: the objects that changed
 };
 
 /// Key of an unordered pair of collider ids.

@@ -9,6 +9,7 @@
 
 #include "core/Math.h"
 #include "core/Object.h"
+#include "core/StampedValue.h"
 
 namespace engine {
 
@@ -68,7 +69,7 @@ class Rigidbody final : public Component {
   bool useGravity = true;
   /// A kinematic body is moved only by its transform or MovePosition, never by forces or
   /// contacts; it still pushes dynamic bodies and reports triggers.
-  bool isKinematic = false;
+  StampedValue<bool> isKinematic = false;
   RigidbodyConstraints constraints = RigidbodyConstraints::None;
 
   /// Metres per second, of the centre of mass (as of the last physics step, or as last set).

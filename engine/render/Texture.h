@@ -27,6 +27,9 @@ class Texture : public Resource {
   int version = 0;
   /// Smooth (bilinear with mipmaps) or blocky sampling.
   bool filterLinear = true;
+  /// Smooth pictures keep mipmaps for being drawn smaller than they are; a picture only ever
+  /// stretched over a whole view (a sky) needs none: a quarter less memory.
+  bool mipmaps = true;
   /// Repeat outside 0 … 1 instead of clamping to the edge.
   bool wrapRepeat = false;
   /// Every pixel is white and only alpha varies (the glyph atlas): `alpha` holds one byte a

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -146,6 +147,100 @@ TEST_F(PhysicsTest, RaySeesCollidersMadeOrMovedSinceTheLastStep) {
   box->GetComponent<BoxCollider>()->SetEnabled(false);
   EXPECT_FALSE(Physics::Raycast(Vector3(0, 3, 0), Vector3(0, 0, 1))) << "disabled";
 }
+
+// Between two queries of one frame (no step between them) the scene changes in one way; the
+// second query sees the change. A ray along +z at height 0 from x = 0 tells where "box" is.
+struct ChangeCase {
+  const char* name;
+  friend void PrintTo(const ChangeCase& c, std::ostream* os) { *os << c.name; }
+  // Builds the scene around a unit box "box" at (0, 0, 5) that the ray hits at distance 4.5.
+  std::function<GameObject*(PhysicsTest&)> build;
+  std::function<void(GameObject& box)> change;
+  float distance;  // where the ray then meets the box; negative: it misses
+};
+
+class ChangeBetweenQueriesTest : public PhysicsTest, public ::testing::WithParamInterface<ChangeCase> {};
+
+TEST_P(ChangeBetweenQueriesTest, TheNextQuerySeesIt) {
+  GameObject* box = GetParam().build(*this);
+  Steps(3);
+  auto before = Physics::Raycast(Vector3(0, 0, 0), Vector3(0, 0, 1));
+  ASSERT_TRUE(before);
+  EXPECT_NEAR(before->distance, 4.5f, 1e-3f);
+  GetParam().change(*box);
+  auto after = Physics::Raycast(Vector3(0, 0, 0), Vector3(0, 0, 1));
+  if (GetParam().distance < 0) {
+    EXPECT_FALSE(after) << "at " << (after ? after->distance : 0.0f);
+  } else {
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->collider->gameObject().name, "box");
+    EXPECT_NEAR(after->distance, GetParam().distance, 1e-3f);
+  }
+}
+
+GameObject* LoneBox(PhysicsTest&) { return PhysicsTest::StaticBox("box", Vector3(0, 0, 5)); }
+GameObject* LoneBall(PhysicsTest&) {
+  GameObject* ball = PhysicsTest::Object("box", Vector3(0, 0, 5));
+  ball->AddComponent<SphereCollider>();
+  return ball;
+}
+GameObject* BoxInAHolder(PhysicsTest&) {
+  GameObject* holder = PhysicsTest::Object("holder", Vector3(0, 0, 5));
+  GameObject* box = PhysicsTest::Object("box", Vector3(0, 0, 5), &holder->transform);
+  box->AddComponent<BoxCollider>();
+  return box;
+}
+GameObject* KinematicBox(PhysicsTest&) {
+  GameObject* box = PhysicsTest::StaticBox("box", Vector3(0, 0, 5));
+  box->AddComponent<Rigidbody>()->isKinematic = true;
+  return box;
+}
+// A body whose collider sits on a child 1 m behind the body's origin.
+GameObject* BodyWithAChildCollider(PhysicsTest&) {
+  GameObject* body = PhysicsTest::Object("body", Vector3(0, 0, 4));
+  auto* rb = body->AddComponent<Rigidbody>();
+  rb->useGravity = false;
+  rb->isKinematic = true;
+  GameObject* box = PhysicsTest::Object("box", Vector3(0, 0, 5), &body->transform);
+  box->AddComponent<BoxCollider>();
+  return box;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, ChangeBetweenQueriesTest,
+    ::testing::Values(
+        ChangeCase{"MovedAway", LoneBox, [](GameObject& b) { b.transform.SetPosition(Vector3(0, 3, 5)); }, -1},
+        ChangeCase{"MovedCloser", KinematicBox, [](GameObject& b) { b.transform.localPosition = Vector3(0, 0, 3); }, 2.5f},
+        ChangeCase{"Turned", LoneBox, [](GameObject& b) { b.transform.SetRotation(EulerToQuat(Vector3(0, 45, 0))); },
+                   5.0f - std::sqrt(0.5f)},
+        ChangeCase{"Scaled", LoneBox, [](GameObject& b) { b.transform.localScale = Vector3(1, 1, 3); }, 3.5f},
+        ChangeCase{"ItsParentMoved", BoxInAHolder,
+                   [](GameObject& b) { b.parent()->transform.localPosition = Vector3(0, 0, 7); }, 6.5f},
+        ChangeCase{"ItsParentScaled", BoxInAHolder,
+                   [](GameObject& b) { b.parent()->transform.localScale = Vector3(1, 1, 3); }, 3.5f},
+        ChangeCase{"GivenANewParent", BoxInAHolder,
+                   [](GameObject& b) {
+                     GameObject* other = PhysicsTest::Object("other", Vector3(0, 0, 2));
+                     b.transform.SetParent(&other->transform, false);  // keeps its local place: other's origin
+                   },
+                   1.5f},
+        ChangeCase{"ItsBodyMoved", BodyWithAChildCollider,
+                   [](GameObject& b) { b.parent()->transform.localPosition = Vector3(0, 0, 6); }, 6.5f},
+        ChangeCase{"MovedWithinItsBody", BodyWithAChildCollider,
+                   [](GameObject& b) { b.transform.localPosition = Vector3(0, 0, -1); }, 2.5f},
+        ChangeCase{"GrownByItsSize", LoneBox, [](GameObject& b) { b.GetComponent<BoxCollider>()->size = Vector3(1, 1, 5); }, 2.5f},
+        ChangeCase{"GrownByItsRadius", LoneBall, [](GameObject& b) { b.GetComponent<SphereCollider>()->radius = 1.5f; }, 3.5f},
+        ChangeCase{"ShiftedByItsCentre", LoneBall,
+                   [](GameObject& b) { b.GetComponent<SphereCollider>()->center = Vector3(0, 0, 2); }, 6.5f},
+        ChangeCase{"MovedAfterAThousandOtherChanges", LoneBox,
+                   [](GameObject& b) {
+                     GameObject* idle = PhysicsTest::Object("idle", Vector3(0.0f));
+                     for (int i = 0; i < 1000; ++i) idle->transform.localPosition = Vector3(static_cast<float>(i), 0, 0);
+                     b.transform.localPosition = Vector3(0, 0, 3);
+                     for (int i = 0; i < 1000; ++i) idle->transform.localPosition = Vector3(0, static_cast<float>(i), 0);
+                   },
+                   2.5f}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PhysicsTest, UnlimitedDownwardRayFindsTheLowestTerrainPoint) {
   // Terrain 21 x 21 samples, 0.5 m apart, heights rising with x; a tree above it.
