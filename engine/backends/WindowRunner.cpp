@@ -15,6 +15,7 @@
 #include "backends/Window.h"
 #include "core/Engine.h"
 #include "core/Log.h"
+#include "core/Scene.h"
 #include "platform/FreeMemory.h"
 #include "platform/NativeBridge.h"
 #include "ui/Overlay.h"
@@ -34,6 +35,8 @@ constexpr int kMinimisedWaitMs = 100;
 // pages go back to the system.
 constexpr int kFreeMemoryCheckFrames = 300;
 constexpr size_t kReturnFreeMemoryAbove = 4u << 20;
+// Frames after a change of the active screen at which the free heap goes back (see below).
+constexpr int kReturnAfterScreenFrames = 30;
 
 // One profiled frame.
 struct ProfileRow {
@@ -159,6 +162,7 @@ int RunWindow(const WindowRunOptions& options, std::function<bool()> beforeFrame
   Clock::time_point last = start;
   int frames = 0, drawnFrames = 0;
   size_t freeAfterReturn = 0;  // the heap's free bytes after the last return to the system
+  int screenHandle = -1, returnAtFrame = -1;  // the active screen, and when to return memory after it came
   bool lastDrawn = false;
   int result = 0;
   bool screenshotDone = false;
@@ -196,7 +200,19 @@ int RunWindow(const WindowRunOptions& options, std::function<bool()> beforeFrame
                                        : std::chrono::duration<float>(now - last).count();
     last = now;
     Engine::Get().Frame(delta);
-    if (frames % kFreeMemoryCheckFrames == 0) {
+    // Half a second after a screen has become the active one, the screen before and the loading
+    // screen are gone with their pictures and objects: that is when the most heap has just
+    // become free, and it goes back to the system before this screen's own peaks come.
+    const Scene* active = SceneManager::GetActiveScene();
+    const int activeHandle = active ? active->handle() : -1;
+    if (activeHandle != screenHandle) {
+      screenHandle = activeHandle;
+      returnAtFrame = frames + kReturnAfterScreenFrames;
+    }
+    if (frames == returnAtFrame) {
+      ReturnFreeMemory();
+      freeAfterReturn = FreeHeapBytes();
+    } else if (frames % kFreeMemoryCheckFrames == 0) {
       // Free memory that is still there after a return is scattered between blocks in use; only
       // what a screen left since then is worth another try.
       const size_t free = FreeHeapBytes();
