@@ -811,8 +811,10 @@ void GlRenderer::Impl::DrawCamera(Camera& cam, const FrameLight& light, const Ma
     std::optional<PassScope> skyScope(std::in_place, *this, RenderPass::Sky);
     switch (cam.clearFlags) {
       case ClearFlags::Skybox:
-        glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        // The sky first: copied into a frame with nothing pending on it, the copy need not wait
+        // for the rasteriser.
         DrawSky(cam, sky, px, r);
+        glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
         break;
       case ClearFlags::SolidColor:
         glClearColor(cam.backgroundColor.r, cam.backgroundColor.g, cam.backgroundColor.b, 1);
