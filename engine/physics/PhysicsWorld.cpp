@@ -194,7 +194,7 @@ PhysicsWorld::PhysicsWorld() {
   broadphase_ = std::make_unique<btDbvtBroadphase>();
   solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
   world_ = std::make_unique<SteppingWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
-  ignored_.reserve(kIgnoredPairsRoom);
+  ignored_.Reserve(kIgnoredPairsRoom);
   touched_.reserve(ChangeClock::kRemembered);
   world_->setGravity(ToBt(gravity));
   gCompoundCompoundChildShapePairCallback = &ChildPairAllowed;
@@ -251,7 +251,7 @@ void PhysicsWorld::RemoveCollider(Collider& c) {
 void PhysicsWorld::ForgetCollider(uint32_t id) {
   auto involves = [id](uint64_t key) { return static_cast<uint32_t>(key >> 32) == id || static_cast<uint32_t>(key) == id; };
   std::erase_if(pairs_, [&](const ContactPair& pair) { return involves(pair.key); });
-  std::erase_if(ignored_, involves);
+  ignored_.EraseIf(involves);
 }
 
 void PhysicsWorld::AddBody(Rigidbody& rb) {
@@ -819,12 +819,10 @@ void PhysicsWorld::Step() {
 void PhysicsWorld::SetIgnore(Collider& a, Collider& b, bool ignore) {
   uint64_t key = PairKey(a.id_, b.id_);
   if (!ignore) {
-    auto at = std::lower_bound(ignored_.begin(), ignored_.end(), key);
-    if (at != ignored_.end() && *at == key) ignored_.erase(at);
+    ignored_.Erase(key);
     return;
   }
-  auto at = std::lower_bound(ignored_.begin(), ignored_.end(), key);
-  if (at == ignored_.end() || *at != key) ignored_.insert(at, key);
+  ignored_.Insert(key);
   a.ignoring_ = b.ignoring_ = true;
   // Drop the pair's current contacts at once, or Bullet would keep pushing them apart.
   if (a.record_ && b.record_ && a.record_->proxy && b.record_->proxy && a.record_->proxy != b.record_->proxy) {
@@ -837,7 +835,7 @@ void PhysicsWorld::SetIgnore(Collider& a, Collider& b, bool ignore) {
 }
 
 bool PhysicsWorld::IsIgnored(uint32_t a, uint32_t b) const {
-  return !ignored_.empty() && std::binary_search(ignored_.begin(), ignored_.end(), PairKey(a, b));
+  return !ignored_.empty() && ignored_.Contains(PairKey(a, b));
 }
 
 bool PhysicsWorld::ProxiesInteract(const Proxy& a, const Proxy& b) const {

@@ -25,6 +25,7 @@
 #include "core/Ref.h"
 #include "physics/Collider.h"
 #include "physics/Collision.h"
+#include "physics/PairSet.h"
 #include "physics/Physics.h"
 #include "physics/Rigidbody.h"
 
@@ -233,10 +234,9 @@ class PhysicsWorld {
   std::vector<std::unique_ptr<ColliderRecord>> colliders_;  // registration order
   std::vector<std::unique_ptr<BodyRecord>> bodies_;         // registration order
   std::vector<std::unique_ptr<Proxy>> proxies_;             // creation order
-  // PairKey of ignored collider pairs, sorted: a coin or a piece of debris ignores what it
-  // touches, pair by pair, so this grows in play; kept in one block of room that outlasts the
-  // pairs (no allocation per pair, and a lookup is a binary search in one array).
-  std::vector<uint64_t> ignored_;
+  // PairKey of ignored collider pairs: a coin or a piece of debris ignores what it touches,
+  // pair by pair, so this grows in play; its room outlasts the pairs (no allocation per pair).
+  PairSet ignored_;
   std::vector<ContactPair> pairs_;                          // contacts after the last step, by key
   // Reused from step to step so that contacts cost no allocation once the lists have grown.
   struct PendingEvent {

@@ -206,6 +206,34 @@ TEST_F(PhysicsTest, IgnoredCollidersPassThroughEachOther) {
   EXPECT_NEAR(c->transform.position().y, 0.5f, 0.05f);
 }
 
+// Thousands of ignored pairs, as a field full of coins and debris gathers: each pair holds until
+// it is changed back or one of its colliders is destroyed, however many come and go.
+TEST_F(PhysicsTest, ManyIgnoredPairsEachHoldUntilUndoneOrDestroyed) {
+  constexpr int kCount = 90;  // 4005 pairs
+  std::vector<Collider*> cs;
+  for (int i = 0; i < kCount; ++i)
+    cs.push_back(StaticBox("box" + std::to_string(i), Vector3(static_cast<float>(i) * 2, 0, 0))->GetComponent<BoxCollider>());
+  for (int i = 0; i < kCount; ++i)
+    for (int j = i + 1; j < kCount; ++j) Physics::IgnoreCollision(cs[i], cs[j]);
+  for (int i = 0; i < kCount; ++i)
+    for (int j = i + 1; j < kCount; ++j)
+      if ((i + j) % 3 == 0) Physics::IgnoreCollision(cs[j], cs[i], false);
+  for (int i = 0; i < kCount; i += 7) Destroy(&cs[i]->gameObject());
+  Steps(1);
+  int wrong = 0;
+  for (int i = 0; i < kCount; ++i) {
+    if (i % 7 == 0) continue;
+    for (int j = i + 1; j < kCount; ++j) {
+      if (j % 7 == 0) continue;
+      const bool expected = (i + j) % 3 != 0;
+      wrong += Physics::GetIgnoreCollision(cs[i], cs[j]) != expected ? 1 : 0;
+    }
+  }
+  EXPECT_EQ(wrong, 0) << "of the pairs left among " << kCount << " colliders";
+  Physics::IgnoreCollision(cs[1], cs[2]);  // (1 + 2) % 3 == 0: undone above, ignored again now
+  EXPECT_TRUE(Physics::GetIgnoreCollision(cs[2], cs[1]));
+}
+
 TEST_F(PhysicsTest, IgnoringOneColliderOfABodyKeepsTheOthersColliding) {
   Floor(0.0f);
   GameObject* body = Object("plank", Vector3(0, 1, 0));
