@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <utility>
 
 #include "Script.h"
 #include "audio/AudioBackend.h"
@@ -95,7 +96,7 @@ void ReportArrival() {
   std::fflush(stdout);
 }
 
-int RunInWindow(const Options& o, Script* script, std::string& error) {
+int RunInWindow(const Options& o, Script* script, std::string& error, std::function<void(double)> framePresented) {
   engine::WindowRunOptions w;
   w.width = o.windowWidth;
   w.height = o.windowHeight;
@@ -109,6 +110,7 @@ int RunInWindow(const Options& o, Script* script, std::string& error) {
   }
   if (o.seconds >= 0) w.maxSeconds = o.seconds;
   if (script) w.fixedDelta = kFixedFrameDelta;
+  w.framePresented = std::move(framePresented);
   // A script's waits are stepped without being drawn: only the pictures it takes are looked at.
   // The autoplayer in the window is a demo (and measures frame times): it draws everything.
   if (script && !o.autoplay && !o.drawEveryFrame && o.profile.empty()) {

@@ -1,6 +1,7 @@
 // Setting up the engine and its services for a run, booting the game's first scene, and
 // tearing it all down again (with the quit save).
 #pragma once
+#include <functional>
 #include <string>
 
 #include "Options.h"
@@ -26,7 +27,7 @@ void BootGame();
 /// Prints where a headless run arrived: the active scene and the loaded ones.
 void ReportArrival();
 /// Runs the window until it is closed; 2 with `error` set when there is no display.
-int RunInWindow(const Options& options, Script* script, std::string& error);
+int RunInWindow(const Options& options, Script* script, std::string& error, std::function<void(double)> framePresented = {});
 /// Quit notifications (the record's quit save), flushes the store and destroys the engine.
 void StopEngine();
 

@@ -102,7 +102,6 @@ int Run(const Options& o) {
     autoplay::Bot* b = bot.get();
     script.SetFeeder([b] { return b->Feed(); });
     script.SetFrameHook([b] { b->OnFrame(); });
-    b->MeasureFrames(!o.headless);
     hasScript = true;
   } else if (hasScript) {
     AddScriptQueries(script);
@@ -158,7 +157,9 @@ int Run(const Options& o) {
     ReportArrival();
   } else {
     std::string error;
-    status = RunInWindow(o, hasScript ? &script : nullptr, error);
+    autoplay::Bot* b = bot.get();
+    status = RunInWindow(o, hasScript ? &script : nullptr, error,
+                         b ? std::function<void(double)>([b](double ms) { b->FrameDrawn(ms); }) : nullptr);
     if (status == 2) {
       std::fprintf(stderr, "dinoworks: %s\n", error.c_str());
       StopEngine();

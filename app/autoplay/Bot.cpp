@@ -325,19 +325,16 @@ bool Bot::Feed() {
 
 void Bot::OnFrame() {
   const std::string scene = ActiveScene();
-  if (measure_) {
-    const double now = WallNow();
-    // The time since the last frame began belongs to the screen that frame showed.
-    if (lastFrameWall_ > 0 && !lastFrameScene_.empty())
-      frameMs_[lastFrameScene_].push_back(static_cast<float>((now - lastFrameWall_) * 1000.0));
-    lastFrameWall_ = now;
-  }
   lastFrameScene_ = scene;
   // The memory in use, looked at twice a second of play: the most each screen needed.
   if (++framesMeasured_ % 30 == 0 && !scene.empty()) {
     double& most = rssMiB_[scene];
     most = std::max(most, StatusMiB("VmRSS"));
   }
+}
+
+void Bot::FrameDrawn(double ms) {
+  if (!lastFrameScene_.empty()) frameMs_[lastFrameScene_].push_back(static_cast<float>(ms));
 }
 
 void Bot::PrintSummary() const {
@@ -365,7 +362,7 @@ void Bot::PrintSummary() const {
     std::printf("\n");
   }
   if (!frameMs_.empty()) {
-    std::printf("  frame times (ms, wall clock, whole frame) and memory (MiB):\n  %-12s %8s %8s %8s %8s\n", "screen", "frames",
+    std::printf("  drawn frames (ms: update, drawing and present) and memory (MiB):\n  %-12s %8s %8s %8s %8s\n", "screen", "frames",
                 "median", "p99", "RSS");
     for (const auto& [scene, times] : frameMs_) {
       std::vector<float> t = times;

@@ -51,9 +51,11 @@ class Bot {
     tourLang_ = lang;
   }
 
-  /// Called once a frame: with frame timing on, the wall time of each frame is kept per screen.
+  /// Called once a frame, before it runs: notes the screen it shows and the memory in use.
   void OnFrame();
-  void MeasureFrames(bool on) { measure_ = on; }
+  /// In the window: a drawn frame's own time (update, drawing and present, without the wait for
+  /// the next frame), kept for the screen it showed.
+  void FrameDrawn(double ms);
 
   // ---- for the goals ----
   /// Queues one script command (a line as in docs/automation.md).
@@ -126,8 +128,6 @@ class Bot {
   double lastProgressTime_ = 0;
   double startWall_ = 0;
   int decisions_ = 0;
-  bool measure_ = false;
-  double lastFrameWall_ = 0;
   std::string lastFrameScene_;
   std::map<std::string, std::vector<float>> frameMs_;
   std::map<std::string, double> rssMiB_;

@@ -221,8 +221,10 @@ struct GlRenderer::Impl {
   // What changed since the frame before, and the parts of the screen drawn again this frame.
   FrameDamage damage;
   std::vector<PixelRect> regions;
-  // Set when nothing of the frame before may be kept (RedrawAll, a new frame buffer).
+  // Set when nothing of the frame before may be kept (RedrawAll, a new frame buffer); then the
+  // shadow map too is drawn whole this frame (with the projection it had, if that still fits).
   bool redrawAll = true;
+  bool drawingAll = false;
   // Everything outside the fingerprinted meshes and interface that decides the picture.
   uint64_t lastViewFingerprint = 0;
   // Screen rectangles of this frame's meshes (in the camera's lists' order) and interface
@@ -335,8 +337,11 @@ struct GlRenderer::Impl {
   bool RenderShadowMap(const Camera& cam, const FrameLight& light, Matrix4& lightViewProj);
   void DrawMesh(const engine::DrawItem& item, const Matrix4& viewProj, const Matrix4& lightViewProj, Vector3 camPos,
                 const FrameLight& light, Vector3 ambient);
-  // Issues the item's indices (its runs in one call, or the whole sub-mesh); returns how many.
-  int DrawRanges(const engine::DrawItem& item);
+  // Issues the indices of a sub-mesh (its runs in one call, or the whole of it); returns how many.
+  int DrawRanges(const Mesh& mesh, int subMesh, const std::vector<SubMesh>& ranges);
+  // Draws the shadow map from the casters as it holds them (shadowCasters), whole or only where
+  // casters moved (shadowChanges).
+  void DrawShadowMap(bool inPart);
   std::vector<GLsizei> runCounts;
   std::vector<const void*> runOffsets;
   void DrawGlow(Highlighter& h, const Camera& cam, const Matrix4& viewProj, const Rect& px);
@@ -643,6 +648,7 @@ void GlRenderer::Impl::RenderFrame(int w, int h) {
   const bool keepable = !plain && !redrawAll && haveFrame && cameras.size() == 1 && firstCoversAll && !glowing &&
                         view == lastViewFingerprint;
   lastViewFingerprint = view;
+  drawingAll = redrawAll;
   redrawAll = false;
   damage.Begin(w, h, keepable);
   AddUiPieces(w, h);
@@ -1048,10 +1054,11 @@ bool GlRenderer::Impl::RenderShadowMap(const Camera& cam, const FrameLight& ligh
   if (projectionFits &&
       ShadowCastersWithin(shadowCasters, nextShadowCasters, lightView, shadowDrawnTexelWorld * kShadowReuseTexels)) {
     // The map drawn before still holds the casters' shadows to within a texel: it is used with
-    // the projection it was drawn with.
+    // the projection it was drawn with (a frame drawn whole draws it again as it was).
     lightViewProj = shadowLightViewProj;
     shadowTexelWorld = shadowDrawnTexelWorld;
     stats.shadowCasters = static_cast<int>(list.shadowCasters.size());
+    if (drawingAll) DrawShadowMap(false);
     return true;
   }
   if (projectionFits) {
@@ -1070,11 +1077,36 @@ bool GlRenderer::Impl::RenderShadowMap(const Camera& cam, const FrameLight& ligh
   shadowDrawnMin = shadowBoxMin;
   shadowDrawnMax = shadowBoxMax;
   shadowValid = !plain;
-  ++stats.shadowMapsDrawn;
+  DrawShadowMap(projectionFits && !drawingAll);
+  return true;
+}
 
+void GlRenderer::Impl::DrawShadowMap(bool inPart) {
+  ++stats.shadowMapsDrawn;
   glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo);
   glViewport(0, 0, shadowSize, shadowSize);
   glDisable(GL_SCISSOR_TEST);
+  // In part: only where the moved casters were and are, drawn again by every caster that
+  // reaches there, which gives the same depths as drawing the whole map.
+  Bounds changed = Bounds::Empty();
+  for (const Bounds& b : shadowChanges) changed.Encapsulate(b);
+  inPart = inPart && !changed.isEmpty();
+  if (inPart) {
+    const Vector2 perTexel = (shadowDrawnMax - shadowDrawnMin) / static_cast<float>(shadowSize);
+    const PixelRect texels = PixelRect{static_cast<int>(std::floor((changed.min().x - shadowDrawnMin.x) / perTexel.x)) - 1,
+                                       static_cast<int>(std::floor((changed.min().y - shadowDrawnMin.y) / perTexel.y)) - 1,
+                                       static_cast<int>(std::ceil((changed.max().x - shadowDrawnMin.x) / perTexel.x)) + 1,
+                                       static_cast<int>(std::ceil((changed.max().y - shadowDrawnMin.y) / perTexel.y)) + 1}
+                                 .Intersection(PixelRect{0, 0, shadowSize, shadowSize});
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(texels.x0, texels.y0, texels.x1 - texels.x0, texels.y1 - texels.y0);
+    // The casters to draw: those reaching into the texels (one more all round).
+    changed = Bounds::Empty();
+    for (int corner : {-1, 1}) {
+      const int tx = corner < 0 ? texels.x0 - 1 : texels.x1 + 1, ty = corner < 0 ? texels.y0 - 1 : texels.y1 + 1;
+      changed.Encapsulate(Vector3(shadowDrawnMin + Vector2(static_cast<float>(tx), static_cast<float>(ty)) * perTexel, 0.0f));
+    }
+  }
   glDepthMask(GL_TRUE);
   glClear(GL_DEPTH_BUFFER_BIT);
   glEnable(GL_DEPTH_TEST);
@@ -1086,13 +1118,21 @@ bool GlRenderer::Impl::RenderShadowMap(const Camera& cam, const FrameLight& ligh
   glPolygonOffset(kShadowSlopeBias, kShadowConstantBias);
   shadowProgram.Use();
   GLint locModel = shadowProgram.Uniform("uModel");
-  SetUniform(shadowProgram.Uniform("uLightViewProj"), lightViewProj);
-  for (const engine::DrawItem& item : list.shadowCasters) {
-    const gl::GpuMesh* g = cache.Mesh(item.mesh);
+  SetUniform(shadowProgram.Uniform("uLightViewProj"), shadowLightViewProj);
+  // The casters as the map holds them.
+  for (const ShadowCasterPose& c : shadowCasters) {
+    if (!c.mesh) continue;
+    if (inPart) {
+      const Bounds b = c.mesh->bounds().Transformed(shadowLightView * c.model);
+      if (b.max().x < changed.min().x || b.min().x > changed.max().x || b.max().y < changed.min().y ||
+          b.min().y > changed.max().y)
+        continue;
+    }
+    const gl::GpuMesh* g = cache.Mesh(c.mesh);
     if (!g) continue;
-    SetUniform(locModel, item.model);
+    SetUniform(locModel, c.model);
     glBindVertexArray(g->vao);
-    const int drawn = DrawRanges(item);
+    const int drawn = DrawRanges(*c.mesh, c.subMesh, c.ranges);
     if (drawn <= 0) continue;
     ++stats.drawCalls;
     ++stats.shadowDrawCalls;
@@ -1101,7 +1141,7 @@ bool GlRenderer::Impl::RenderShadowMap(const Camera& cam, const FrameLight& ligh
   }
   glBindVertexArray(0);
   glDisable(GL_POLYGON_OFFSET_FILL);
-  return true;
+  glDisable(GL_SCISSOR_TEST);
 }
 
 void GlRenderer::Impl::DrawMesh(const engine::DrawItem& item, const Matrix4& viewProj, const Matrix4& lightViewProj,
@@ -1156,16 +1196,16 @@ void GlRenderer::Impl::DrawMesh(const engine::DrawItem& item, const Matrix4& vie
   glBindTexture(GL_TEXTURE_2D, textured ? cache.Texture(m.mainTexture) : cache.white());
 
   glBindVertexArray(g->vao);
-  const int drawn = DrawRanges(item);
+  const int drawn = DrawRanges(*item.mesh, item.subMesh, item.ranges);
   glBindVertexArray(0);
   ++stats.drawCalls;
   ++stats.meshDrawCalls;
   stats.triangles += drawn / 3;
 }
 
-int GlRenderer::Impl::DrawRanges(const engine::DrawItem& item) {
-  if (item.ranges.empty()) {
-    SubMesh sm = item.mesh->GetSubMesh(item.subMesh);
+int GlRenderer::Impl::DrawRanges(const Mesh& mesh, int subMesh, const std::vector<SubMesh>& ranges) {
+  if (ranges.empty()) {
+    SubMesh sm = mesh.GetSubMesh(subMesh);
     if (sm.indexCount <= 0) return 0;
     glDrawElements(GL_TRIANGLES, sm.indexCount, GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(static_cast<uintptr_t>(sm.firstIndex) * sizeof(uint32_t)));
@@ -1174,7 +1214,7 @@ int GlRenderer::Impl::DrawRanges(const engine::DrawItem& item) {
   runCounts.clear();
   runOffsets.clear();
   int total = 0;
-  for (const SubMesh& r : item.ranges) {
+  for (const SubMesh& r : ranges) {
     runCounts.push_back(r.indexCount);
     runOffsets.push_back(reinterpret_cast<const void*>(static_cast<uintptr_t>(r.firstIndex) * sizeof(uint32_t)));
     total += r.indexCount;

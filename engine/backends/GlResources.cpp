@@ -12,8 +12,6 @@
 namespace engine::gl {
 namespace {
 
-// Sweeping for dead copies every frame would be wasted work.
-constexpr int kCollectEveryFrames = 120;
 // Pictures smaller than this on either side are always uploaded whole (little to gain).
 constexpr int kMinDroppableSide = 64;
 
@@ -250,20 +248,19 @@ size_t ResourceCache::textureBytes() const {
 }
 
 void ResourceCache::Collect() {
-  if (++framesSinceCollect_ < kCollectEveryFrames) return;
-  framesSinceCollect_ = 0;
-  for (auto it = meshes_.begin(); it != meshes_.end();) {
+  const long long meshesGone = engine::Mesh::goneCount(), texturesGone = engine::Texture::goneCount();
+  if (meshesGone != meshesGone_) Sweep(meshes_);
+  if (texturesGone != texturesGone_) Sweep(textures_);
+  meshesGone_ = meshesGone;
+  texturesGone_ = texturesGone;
+}
+
+template <class Copies>
+void ResourceCache::Sweep(Copies& copies) {
+  for (auto it = copies.begin(); it != copies.end();) {
     if (it->second.source.expired()) {
       Release(it->second);
-      it = meshes_.erase(it);
-    } else {
-      ++it;
-    }
-  }
-  for (auto it = textures_.begin(); it != textures_.end();) {
-    if (it->second.source.expired()) {
-      Release(it->second);
-      it = textures_.erase(it);
+      it = copies.erase(it);
     } else {
       ++it;
     }

@@ -55,7 +55,8 @@ class ResourceCache {
   /// Mipmaps averaged on the CPU (render/Mipmap.h) instead of drawn by the driver: a software
   /// rasteriser draws them, compiling shaders for it on the first pictures.
   void SetCpuMipmaps(bool on) { cpuMipmaps_ = on; }
-  /// Deletes copies whose source is gone. Call once a frame.
+  /// Deletes copies whose source is gone, on the frame after it went: a screen left behind
+  /// frees its pictures before the next one uploads its own. Call once a frame.
   void Collect();
 
   int meshCount() const { return static_cast<int>(meshes_.size()); }
@@ -69,6 +70,8 @@ class ResourceCache {
   void Upload(GpuTexture& g, const engine::Texture& t, int drop);
   static void Release(GpuMesh& g);
   static void Release(GpuTexture& g);
+  template <class Copies>
+  static void Sweep(Copies& copies);
 
   std::unordered_map<const engine::Mesh*, GpuMesh> meshes_;
   std::unordered_map<const engine::Texture*, GpuTexture> textures_;
@@ -76,7 +79,9 @@ class ResourceCache {
   bool textureStorage_ = false;  // glTexStorage2D is there (GL 4.2, ES 3.0 or the extension)
   bool blendMipmaps_ = true;
   bool cpuMipmaps_ = false;
-  int framesSinceCollect_ = 0;
+  // Meshes and textures destroyed (anywhere) when the cache last looked: nothing it holds can
+  // have lost its source while these stay the same.
+  long long meshesGone_ = 0, texturesGone_ = 0;
 };
 
 }  // namespace engine::gl

@@ -244,7 +244,10 @@ int RunWindow(const WindowRunOptions& options, std::function<bool()> beforeFrame
     auto ms = [](Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); };
     // When the player sees it: the present waits for a software rasteriser to finish drawing.
     if (frames == 1) Log::Info("first frame presented " + std::to_string(static_cast<int>(ms(kProcessStart, presented))) + " ms after start");
-    if (frames > 1) frameMs.Add(ms(now, presented));  // the first frame uploads everything
+    if (frames > 1) {  // the first frame uploads everything
+      frameMs.Add(ms(now, presented));
+      if (options.framePresented) options.framePresented(ms(now, presented));
+    }
     if (profiling)
       profileRows.push_back({ms(now, updated), ms(updated, drawn), ms(drawn, presented), ms(now, presented),
                              renderer->profile(), renderer->stats()});

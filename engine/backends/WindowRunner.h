@@ -34,6 +34,9 @@ struct WindowRunOptions {
   /// While true, an unseen frame still keeps the frame rate: a screen's pictures load and
   /// downloads run in real time, and no less of it may pass per frame than when it was drawn.
   std::function<bool()> realTimeWork;
+  /// Told each drawn frame's own time in ms (update, drawing and present, not the wait for the
+  /// next frame), from the second frame on (the first uploads everything). Empty = nobody asks.
+  std::function<void(double)> framePresented;
 };
 
 /// Asks the running window for a screenshot of the next frame drawn, saved as PNG at `path`;

@@ -104,6 +104,8 @@ class Mesh : public Resource {
 
   /// Meshes alive now (every screen's meshes go when it is left, unless shared on purpose).
   static int aliveCount() { return LiveCount<Mesh>::alive(); }
+  /// Meshes destroyed since the program started.
+  static long long goneCount() { return LiveCount<Mesh>::gone(); }
 
  private:
   Bounds bounds_ = Bounds::Empty();

@@ -69,6 +69,8 @@ class Texture : public Resource {
 
   /// Textures alive now (every screen's pictures go when it is left, unless shared on purpose).
   static int aliveCount() { return LiveCount<Texture>::alive(); }
+  /// Textures destroyed since the program started.
+  static long long goneCount() { return LiveCount<Texture>::gone(); }
 
  private:
   void DecodeDeferred() const;

@@ -1,7 +1,7 @@
 // A frame drawn in parts over the frame before looks exactly like the same frame drawn whole.
 // The hub runs in a real window (Xvfb with Mesa's software renderer): at rest with its middle
-// dinosaur swaying and its shadow following, dragged and coasting, then with the settings panel
-// opened over it. Every frame is drawn the game's way, read back, drawn again whole and read
+// dinosaur swaying and its shadow following, dragged and coasting, with a button held down (it
+// darkens in its place) and let go beside it, then with the settings panel opened over it. Every frame is drawn the game's way, read back, drawn again whole and read
 // back; the two pictures must be the same to the last bit. On a difference both pictures are
 // saved in OUT_DIR and the run fails.
 // usage: redraw_check OUT_DIR
@@ -30,19 +30,23 @@ constexpr int kWidth = 540, kHeight = 960;
 struct Step {
   const char* phase;
   int frames;
-  enum { Rest, Drag, Tap } input;
+  enum { Rest, Drag, Hold, Tap } input;
   Vector2 from{0.0f}, to{0.0f};  // screen pixels, origin bottom-left
 };
 
-// A drag over its first 10 frames, then the carousel coasts; a tap on its first two.
+// A drag over its first 10 frames, then the carousel coasts; a hold for 30 frames, then the
+// pointer moves off and lets go; a tap on its first two.
 void QueueInput(const Step& s, int frame) {
   if (s.input == Step::Rest) return;
+  const int release = s.input == Step::Drag ? 11 : s.input == Step::Hold ? 31 : 1;
   if (frame == 0) {
     Input::QueueMouseMove(s.from);
     Input::QueueMouseButton(0, true);
   } else if (s.input == Step::Drag && frame <= 10) {
     Input::QueueMouseMove(s.from + (s.to - s.from) * (static_cast<float>(frame) / 10.0f));
-  } else if (frame == (s.input == Step::Drag ? 11 : 1)) {
+  } else if (s.input == Step::Hold && frame == release - 1) {
+    Input::QueueMouseMove(s.to);
+  } else if (frame == release) {
     Input::QueueMouseButton(0, false);
   }
 }
@@ -105,6 +109,9 @@ int main(int argc, char** argv) {
           {"rest", 90, Step::Rest},
           {"scroll up", 60, Step::Drag, {cx, h * 0.3f}, {cx, h * 0.7f}},
           {"scroll down", 100, Step::Drag, {cx, h * 0.7f}, {cx, h * 0.3f}},
+          // The gift button, pressed; let go at the screen's edge beside it.
+          {"button held", 60, Step::Hold, {w * 487.0f / kWidth, h * (1.0f - 283.0f / kHeight)},
+           {w * 537.0f / kWidth, h * (1.0f - 283.0f / kHeight)}},
           {"settings panel", 60, Step::Tap, {w * 493.0f / kWidth, h * (1.0f - 47.0f / kHeight)}},
       };
       int compared = 0, inParts = 0;
