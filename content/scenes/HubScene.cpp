@@ -275,8 +275,6 @@ void BuildEntry(engine::Scene& scene, int dino) {
   icon->m_cameraMatchRect = matchObj->GetComponent<CameraMatchRect>();
   icon->m_sliderBox = slider;
   icon->m_materialSkybox = models::DinoSkyMaterial(dino);
-  // The sky turns to the entry's as it reaches the middle, in the middle of a scroll.
-  scene.upcomingSkyboxes.push_back(icon->m_materialSkybox);
 
   FrameModel(dino, &engine::CreateObject("model", &entry->transform)->transform, icon);
   AddExtentMarkers(entry, icon);

@@ -49,6 +49,12 @@ constexpr int kShadowMapSides[] = {256, 384, 512, 768, 1024, 1536, 2048, 3072, 4
 // Shadow depths are kept in 16 bits: half the memory of 24 (which the software rasteriser
 // stores in 32), and plenty over a map fitted to its casters.
 constexpr size_t kShadowTexelBytes = 2;
+// A second sky picture, holding the sky coming up next, is kept where a picture takes no more
+// than this (at 540 x 960 one takes 2 MB, at 1080 x 1920 8 MB).
+constexpr size_t kSpareSkyPictureBytes = size_t{4} << 20;
+// A sky drawn ahead is drawn in this many bands of rows, one a frame: a whole view drawn at once
+// would make that frame as slow as a switch drawn on the spot.
+constexpr int kSkyAheadBands = 4;
 // The glow is drawn as rings of growing width and fading strength (fractions of the width and
 // of the glow's alpha).
 constexpr float kGlowRingWidth[3] = {0.45f, 0.75f, 1.0f};
@@ -231,14 +237,27 @@ struct GlRenderer::Impl {
   // commands.
   std::vector<PixelRect> opaqueRects, transparentRects, uiRects;
   // The sky, drawn once into a picture of its own and copied while nothing about it changes.
-  GLuint skyFbo = 0, skyColor = 0;  // skyColor: a picture of the frame's kind (see MakeFramePicture)
-  SkyKey skyKey;  // what the picture shows (width 0: nothing yet)
-  // Draws the sky into the picture (made, or made again at a new size, first).
-  void MakeSkyPicture(const SkyKey& key, const Material& sky);
   // A scene that switches its sky in the middle of a scroll (the hub's carousel has one per
-  // dinosaur) names the skies coming up: their pictures are read and uploaded ahead, one on a
-  // frame that drew neither the sky's picture nor the shadow map again, so that a switch costs
-  // only the drawing of the sky's picture, never the reading of its file.
+  // dinosaur) names the skies coming up, nearest first: the nearest is drawn ahead into a spare
+  // picture, so that the switch is a copy like any other frame.
+  struct SkyPicture {
+    SkyKey key;  // what it shows (width 0: nothing yet)
+    GLuint fbo = 0, color = 0;  // color: a picture of the frame's kind (see MakeFramePicture)
+    int rowsDrawn = 0;  // of key.height: a picture drawn ahead is finished over a few frames
+  };
+  std::array<SkyPicture, 2> skyPictures;
+  int shownSky = 0;  // the picture the frame copies; the other is the spare
+  SkyPicture* FindSkyPicture(const SkyKey& key);
+  bool SpareSkyPicture(const SkyKey& key) const {
+    return static_cast<size_t>(key.width) * static_cast<size_t>(key.height) * 4 <= kSpareSkyPictureBytes;
+  }
+  void ReleaseSkyPicture(SkyPicture& p);
+  // Draws the sky into the picture (made, or made again at a new size, first): all of it, or
+  // the next `rows` rows of it.
+  void MakeSkyPicture(SkyPicture& p, const SkyKey& key, const Material& sky, int rows = 1 << 30);
+  // On a frame that drew neither a sky's picture nor the shadow map: draws the nearest coming
+  // sky into the spare picture, or else reads and uploads one coming sky's texture, so that a
+  // switch never waits for a file either.
   void PrepareSkiesAhead();
   // Mesa's software rasterisers shade every sample on the CPU: multisampling and soft shadows
   // there cost more than a whole frame's budget, so they draw without them.
@@ -419,8 +438,7 @@ bool GlRenderer::Impl::Init(std::string* error) {
 void GlRenderer::Impl::Shutdown() {
   if (overlayReady) overlay.Shutdown();
   ReleaseFrame();
-  if (skyFbo) glDeleteFramebuffers(1, &skyFbo);
-  if (skyColor) glDeleteTextures(1, &skyColor);
+  for (SkyPicture& p : skyPictures) ReleaseSkyPicture(p);
   if (shadowFbo) glDeleteFramebuffers(1, &shadowFbo);
   if (shadowTexture) glDeleteTextures(1, &shadowTexture);
   if (emptyVao) glDeleteVertexArrays(1, &emptyVao);
@@ -705,7 +723,8 @@ void GlRenderer::Impl::RenderFrame(int w, int h) {
   stats.meshBytes = cache.meshBytes();
   stats.textures = cache.textureCount();
   const size_t px = static_cast<size_t>(w) * static_cast<size_t>(h);
-  stats.bufferBytes = static_cast<size_t>(shadowSize) * shadowSize * kShadowTexelBytes + static_cast<size_t>(skyKey.width) * static_cast<size_t>(skyKey.height) * 4 +
+  stats.bufferBytes = static_cast<size_t>(shadowSize) * shadowSize * kShadowTexelBytes + (static_cast<size_t>(skyPictures[0].key.width) * skyPictures[0].key.height +
+                       static_cast<size_t>(skyPictures[1].key.width) * skyPictures[1].key.height) * 4 +
                       (frameFbo ? px * 8 * static_cast<size_t>(std::max(1, frameSamples)) : 0) + (resolveFbo ? px * 4 : 0);
   if (profiling) profile.totalMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frameStart).count();
 }
@@ -811,8 +830,10 @@ void GlRenderer::Impl::DrawCamera(Camera& cam, const FrameLight& light, const Ma
     std::optional<PassScope> skyScope(std::in_place, *this, RenderPass::Sky);
     switch (cam.clearFlags) {
       case ClearFlags::Skybox:
-        glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        // The sky first: copied into a frame with nothing pending on it, the copy need not wait
+        // for the rasteriser.
         DrawSky(cam, sky, px, r);
+        glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
         break;
       case ClearFlags::SolidColor:
         glClearColor(cam.backgroundColor.r, cam.backgroundColor.g, cam.backgroundColor.b, 1);
@@ -888,11 +909,18 @@ void GlRenderer::Impl::DrawSky(const Camera& cam, const Material* sky, const Rec
     ++stats.drawCalls;
     return;
   }
-  if (!(key == skyKey)) MakeSkyPicture(key, *sky);
+  SkyPicture* picture = FindSkyPicture(key);
+  if (!picture) {
+    // A sky not drawn ahead: into the spare where there is one, keeping the sky shown before
+    // (a carousel scrolled back and forth switches between those two).
+    picture = &skyPictures[static_cast<size_t>(SpareSkyPicture(key) ? 1 - shownSky : shownSky)];
+    MakeSkyPicture(*picture, key, *sky);
+  }
+  shownSky = picture == &skyPictures[0] ? 0 : 1;
   // The region's part of the picture. Without a scissor a copy between pictures of one format
   // is a plain copy of memory on a software rasteriser, not a pass over the pixels.
   glDisable(GL_SCISSOR_TEST);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, skyFbo);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, picture->fbo);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
   // Both upside down: row for row.
   const int rows = region.y1 - region.y0;
@@ -905,32 +933,70 @@ void GlRenderer::Impl::DrawSky(const Camera& cam, const Material* sky, const Rec
   ++stats.drawCalls;
 }
 
-void GlRenderer::Impl::MakeSkyPicture(const SkyKey& key, const Material& sky) {
+GlRenderer::Impl::SkyPicture* GlRenderer::Impl::FindSkyPicture(const SkyKey& key) {
+  for (SkyPicture& p : skyPictures)
+    if (p.fbo && p.key == key && p.rowsDrawn >= key.height) return &p;
+  return nullptr;
+}
+
+void GlRenderer::Impl::MakeSkyPicture(SkyPicture& p, const SkyKey& key, const Material& sky, int rows) {
   const int w = key.width, h = key.height;
-  if (!skyFbo) glGenFramebuffers(1, &skyFbo);
-  if (w != skyKey.width || h != skyKey.height) {
-    if (skyColor) glDeleteTextures(1, &skyColor);
+  // The spare is let go where pictures have grown too big to keep two.
+  if (!SpareSkyPicture(key)) ReleaseSkyPicture(skyPictures[static_cast<size_t>(&p == &skyPictures[0] ? 1 : 0)]);
+  if (!p.fbo) glGenFramebuffers(1, &p.fbo);
+  if (!p.color || w != p.key.width || h != p.key.height) {
+    if (p.color) glDeleteTextures(1, &p.color);
     // Of the frame's kind, so that copying it into the frame is a copy of memory.
-    skyColor = MakeFramePicture(w, h);
-    glBindFramebuffer(GL_FRAMEBUFFER, skyFbo);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, skyColor, 0);
+    p.color = MakeFramePicture(w, h);
+    glBindFramebuffer(GL_FRAMEBUFFER, p.fbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, p.color, 0);
   }
-  skyKey = key;
-  glBindFramebuffer(GL_FRAMEBUFFER, skyFbo);
-  glDisable(GL_SCISSOR_TEST);
+  if (!(p.key == key)) p.rowsDrawn = 0;
+  p.key = key;
+  const int from = p.rowsDrawn, to = std::min(h, from + rows);
+  glBindFramebuffer(GL_FRAMEBUFFER, p.fbo);
   glViewport(0, 0, w, h);
+  if (from > 0 || to < h) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, from, w, to - from);
+  } else {
+    glDisable(GL_SCISSOR_TEST);
+  }
   DrawSkyPicture(&sky, Rect{0, 0, static_cast<float>(w), static_cast<float>(h)});
+  glDisable(GL_SCISSOR_TEST);
+  p.rowsDrawn = to;
   ++stats.skyPicturesDrawn;
+}
+
+void GlRenderer::Impl::ReleaseSkyPicture(SkyPicture& p) {
+  if (p.fbo) glDeleteFramebuffers(1, &p.fbo);
+  if (p.color) glDeleteTextures(1, &p.color);
+  p = SkyPicture{};
 }
 
 void GlRenderer::Impl::PrepareSkiesAhead() {
   Scene* active = SceneManager::GetActiveScene();
-  if (!active) return;
+  const SkyKey& shown = skyPictures[static_cast<size_t>(shownSky)].key;
+  if (!active || shown.width <= 0) return;
+  bool nearest = true;
   for (const std::shared_ptr<Resource>& r : active->upcomingSkyboxes) {
     const Material* m = dynamic_cast<const Material*>(r.get());
-    if (!m || m->isEmpty || !m->mainTexture || m->mainTexture->isEmpty || cache.HasTexture(m->mainTexture)) continue;
-    cache.Texture(m->mainTexture);
-    return;
+    if (!m || m->isEmpty) continue;
+    const SkyKey key = MakeSkyKey(*m, shown.width, shown.height);
+    if (key == shown) continue;
+    const bool textureReady = !m->mainTexture || m->mainTexture->isEmpty || cache.HasTexture(m->mainTexture);
+    if (nearest && SpareSkyPicture(key) && !FindSkyPicture(key)) {
+      if (textureReady)
+        MakeSkyPicture(skyPictures[static_cast<size_t>(1 - shownSky)], key, *m, (key.height + kSkyAheadBands - 1) / kSkyAheadBands);
+      else cache.Texture(m->mainTexture);
+      glBindFramebuffer(GL_FRAMEBUFFER, 0);
+      return;
+    }
+    nearest = false;
+    if (!textureReady) {
+      cache.Texture(m->mainTexture);
+      return;
+    }
   }
 }
 

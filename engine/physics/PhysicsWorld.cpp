@@ -767,6 +767,7 @@ void PhysicsWorld::WriteBack() {
     Rigidbody& rb = *p.body;
     btRigidBody* b = p.rigid();
     Transform& t = rb.transform();
+    const bool written = !p.kinematic || rb.movePosition_ || rb.moveRotation_;
     if (!p.kinematic) {
       const btTransform& w = b->getWorldTransform();
       Quaternion rot = glm::normalize(FromBt(w.getRotation()));
@@ -781,8 +782,12 @@ void PhysicsWorld::WriteBack() {
     rb.moveRotation_.reset();
     rb.velocity_ = FromBt(b->getLinearVelocity());
     rb.angularVelocity_ = FromBt(b->getAngularVelocity());
-    p.lastPosition = t.position();
-    p.lastRotation = t.rotation();
+    // A kinematic body left where it stands still reads as it did when its pose was brought
+    // over at the start of the step (most of a field's debris stands so).
+    if (written) {
+      p.lastPosition = t.position();
+      p.lastRotation = t.rotation();
+    }
     p.hasPose = true;
     p.posedAt = ChangeClock::Now();  // what was just written is what Bullet holds
   }

@@ -1,14 +1,17 @@
 // Carousel input, motion, glide-and-snap and recycling.
 #include "hub/SliderBox.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/Input.h"
 #include "core/Log.h"
+#include "core/Scene.h"
 #include "core/Screen.h"
 #include "hub/InputUtil.h"
 #include "hub/SliderBoxIcon.h"
 #include "render/Camera.h"
+#include "render/Material.h"
 #include "state/FieldText.h"
 
 namespace {
@@ -155,6 +158,21 @@ void SliderBox::Update() {
     RecycleUp();
   else
     RecycleDown();
+
+  // 4. The skies the middle switches to next, nearest first, for the renderer to get ready.
+  NameUpcomingSkies();
+}
+
+void SliderBox::NameUpcomingSkies() {
+  engine::Scene* scene = gameObject().scene();
+  if (!scene) return;
+  const float focusY = FocusPoint().y;
+  std::vector<std::pair<float, SliderBoxIcon*>> byDistance;
+  for (auto& ref : m_sliderBoxIcons)
+    if (SliderBoxIcon* icon = ref; icon && icon->m_materialSkybox) byDistance.emplace_back(std::fabs(icon->y() - focusY), icon);
+  std::sort(byDistance.begin(), byDistance.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  scene->upcomingSkyboxes.clear();
+  for (const auto& [distance, icon] : byDistance) scene->upcomingSkyboxes.push_back(icon->m_materialSkybox);
 }
 
 void SliderBox::MagneticCling() {

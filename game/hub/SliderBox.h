@@ -87,6 +87,9 @@ class SliderBox : public engine::Component {
   void OnTouchEnded(float screenY);
   void MagneticCling();
   void MoveY(float dy);
+  // Names the entries' skies to the scene, nearest the focus line first (the scene's
+  // upcomingSkyboxes): the renderer draws the next one ahead.
+  void NameUpcomingSkies();
   bool OutAtTop(const SliderBoxIcon& icon) const;
   bool OutAtBottom(const SliderBoxIcon& icon) const;
   float Depth() const;
