@@ -261,8 +261,9 @@ int RunWindow(const WindowRunOptions& options, std::function<bool()> beforeFrame
     // When the player sees it: the present waits for a software rasteriser to finish drawing.
     if (frames == 1) Log::Info("first frame presented " + std::to_string(static_cast<int>(ms(kProcessStart, presented))) + " ms after start");
     if (frames > 1) {  // the first frame uploads everything
-      frameMs.Add(ms(now, presented));
-      if (options.framePresented) options.framePresented(ms(now, presented));
+      const double frameTime = ms(now, presented);
+      frameMs.Add(frameTime);
+      if (options.framePresented) options.framePresented(frameTime);
     }
     if (profiling)
       profileRows.push_back({ms(now, updated), ms(updated, drawn), ms(drawn, presented), ms(now, presented),

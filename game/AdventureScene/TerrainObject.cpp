@@ -230,10 +230,12 @@ float TerrainObject::CrownFreeShare(Vector3 from, Vector3 to) const {
   if (length < 1e-4f) return 1.0f;
   // Steps of a quarter unit: far finer than the smallest crown.
   const int steps = std::max(1, static_cast<int>(std::ceil(length / 0.25f)));
+  // The way seen from above.
+  const Vector3 d(to.x - from.x, 0.0f, to.z - from.z);
+  const float dd = glm::dot(d, d);
   float best = 1.0f;
   for (const Crown& crown : m_crowns) {
-    const Vector3 a(from.x - crown.base.x, 0.0f, from.z - crown.base.z), d(to.x - from.x, 0.0f, to.z - from.z);
-    const float dd = glm::dot(d, d);
+    const Vector3 a(from.x - crown.base.x, 0.0f, from.z - crown.base.z);
     // Crowns whose footprint lies off the way (seen from above) are passed over without stepping.
     const float closest = dd > 1e-8f ? std::clamp(-glm::dot(a, d) / dd, 0.0f, 1.0f) : 0.0f;
     if (glm::length(a + d * closest) >= crown.radius) continue;
