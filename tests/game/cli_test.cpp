@@ -139,6 +139,21 @@ TEST_F(CliRun, BackKeyAsksToQuitAndOnlyConfirmQuits) {
 // that nothing will be saved; the file stays as it was. Checked as an ordinary user, since root
 // may write anywhere.
 TEST_F(CliRun, ReadOnlyMediaPlaysWithTheRealProgress) {
+  if (::geteuid() == 0) {
+    // As the ordinary user the game's pictures must still be in reach: a checkout inside a
+    // folder only root may enter (a mktemp -d folder, say) hides them.
+    std::fflush(stdout);
+    const pid_t probe = ::fork();
+    ASSERT_GE(probe, 0);
+    if (probe == 0) {
+      if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(2);
+      ::_exit(::access(DINO_ASSET_DIR "/res", R_OK | X_OK) == 0 ? 0 : 1);
+    }
+    int probed = 0;
+    ASSERT_EQ(::waitpid(probe, &probed, 0), probe);
+    if (!WIFEXITED(probed) || WEXITSTATUS(probed) != 0)
+      GTEST_SKIP() << "user 65534 cannot read " << DINO_ASSET_DIR << ": the read-only check needs an ordinary user";
+  }
   std::string media = dir + "/media";
   std::filesystem::create_directories(media);
   ASSERT_EQ(RunMain({"--headless", "--frames", "5", "--data-dir", media, "--assets", DINO_ASSET_DIR}), 0);
