@@ -42,6 +42,28 @@ TEST_F(AdventureRun, PlaySettingsHoldDuringPlayAndGoBackAfter) {
   EXPECT_EQ(GameDataManager::GetString("waitTime"), "2026/01/01 08:00:03");  // the full date and time
 }
 
+TEST_F(AdventureRun, TheFirstFrameItShowsIsAlreadyInItsRenderSettings) {
+  Start("cn");
+  Seconds(3);
+  const int hubLevel = engine::Quality::level();
+  ASSERT_NE(hubLevel, 2);
+  AdventureScene::TestLoad::Open(0, 60, "ChoiceDio");
+  // The frame at whose end the adventure is first there to be drawn, before its play starts.
+  for (int i = 0; i < 120 && !main(); ++i) Frames(1);
+  ASSERT_NE(main(), nullptr);
+  EXPECT_TRUE(IsActiveScene("Adventure"));
+  EXPECT_EQ(engine::Quality::level(), 2);
+  EXPECT_EQ(engine::Quality::shadowDistance(), 200.0f);
+  Seconds(1);
+  ASSERT_TRUE(main()->isGameing());
+  EXPECT_EQ(engine::Quality::level(), 2);
+  // Left: the level the hub had.
+  engine::Find("PanelInfo")->GetComponent<AdventureScene::PanelInfo>()->OnClickBack();
+  Seconds(3);
+  EXPECT_TRUE(IsActiveScene("ChoiceDio"));
+  EXPECT_EQ(engine::Quality::level(), hubLevel);
+}
+
 TEST_F(AdventureRun, TimeRunsOutThenTheOfferThenTheCountdownThenTheGameOverPanelAndBack) {
   OpenAdventure(0, 4);
   QuietEnemies();
