@@ -55,6 +55,9 @@ class AudioBackend {
   /// Decodes a clip's file ahead of its first play (the SDL backend opens its device here on
   /// first use). `seconds` gets the decoded length.
   virtual DecodeResult Decode(const AudioClip& clip, double& seconds, std::string& error) { return DecodeResult::NotDecoding; }
+  /// A clip that Decode decoded is gone: once no clip of its file is left, the samples go too
+  /// (when the last sound playing them ends, if one still does).
+  virtual void ClipGone(const AudioClip& clip) {}
   /// Starts a sound now; 0 if it cannot be played (no free channel, undecodable file).
   virtual BackendVoice Start(const VoiceStart& start) = 0;
   /// Stops a sound for good; unknown or finished voices are ignored.

@@ -37,7 +37,10 @@ std::shared_ptr<Resource> LoadFromResources(const std::string& path) {
 
 }  // namespace
 
-AudioClip::~AudioClip() = default;
+AudioClip::~AudioClip() {
+  if (!decoded_) return;
+  if (audio::AudioService* service = audio::AudioService::Find()) service->backend().ClipGone(*this);
+}
 
 void AudioClip::RegisterLoader() { Resources::RegisterLoader(std::type_index(typeid(AudioClip)), LoadFromResources); }
 
@@ -65,7 +68,10 @@ std::shared_ptr<AudioClip> AudioClip::FromFile(std::string resourcePath, std::st
   if (audio::AudioService* service = audio::AudioService::Find()) {
     double seconds = 0;
     switch (service->backend().Decode(*clip, seconds, error)) {
-      case audio::DecodeResult::Decoded: clip->seconds_ = seconds; break;
+      case audio::DecodeResult::Decoded:
+        clip->seconds_ = seconds;
+        clip->decoded_ = true;
+        break;
       case audio::DecodeResult::Failed:
         Log::Warning("sound '" + clip->path_ + "' (" + clip->filePath_ + ") cannot be decoded: " + error);
         clip->isEmpty = true;

@@ -40,6 +40,7 @@ class AudioClip : public Resource {
   std::string path_;
   std::string filePath_;
   double seconds_ = 0;
+  bool decoded_ = false;  // the backend holds its samples
   int frequency_ = 0;
   int channels_ = 0;
 };

@@ -77,6 +77,8 @@ struct SdlMixerBackend::Impl {
   int bytesPerFrame = 0;
   int allocated = 0;
   std::unordered_map<std::string, Mix_Chunk*> chunks;  // by file path
+  std::unordered_map<std::string, int> liveClips;      // decoded clips alive, by file path
+  std::vector<std::string> unwanted;                   // files no clip needs, still playing
   std::unordered_map<BackendVoice, Voice> voices;
   std::vector<BackendVoice> owner = std::vector<BackendVoice>(kMaxChannels, 0);  // last voice started per channel
   std::unique_ptr<std::atomic<long long>[]> bytes = std::make_unique<std::atomic<long long>[]>(kMaxChannels);
@@ -193,15 +195,37 @@ struct SdlMixerBackend::Impl {
   void ReleaseIdleLongClips(const Mix_Chunk* keep) {
     for (auto it = chunks.begin(); it != chunks.end();) {
       Mix_Chunk* c = it->second;
-      bool playing = false;
-      for (int ch = 0; ch < allocated && !playing; ++ch) playing = Mix_Playing(ch) && Mix_GetChunk(ch) == c;
-      if (c != keep && c->alen >= kLongClipBytes && !playing) {
+      if (c != keep && c->alen >= kLongClipBytes && !ChunkPlaying(c)) {
         Mix_FreeChunk(c);
         it = chunks.erase(it);
       } else {
         ++it;
       }
     }
+  }
+
+  bool ChunkPlaying(const Mix_Chunk* c) const {
+    for (int ch = 0; ch < allocated; ++ch)
+      if (Mix_Playing(ch) && Mix_GetChunk(ch) == c) return true;
+    return false;
+  }
+
+  // Lets go of the samples of the files no clip needs any more, but not while they play.
+  void FreeUnwanted() {
+    std::erase_if(unwanted, [&](const std::string& path) {
+      if (auto it = chunks.find(path); it != chunks.end()) {
+        if (ChunkPlaying(it->second)) return false;
+        Mix_FreeChunk(it->second);
+        chunks.erase(it);
+      }
+      if (auto it = streams.find(path); it != streams.end()) {
+        if (it->second == streamMusic && StreamBusy()) return false;
+        if (it->second == streamMusic) streamMusic = nullptr;
+        Mix_FreeMusic(it->second);
+        streams.erase(it);
+      }
+      return true;
+    });
   }
 
   double Seconds(const Mix_Chunk* chunk) const {
@@ -263,18 +287,29 @@ DecodeResult SdlMixerBackend::Decode(const AudioClip& clip, double& seconds, std
   double longSeconds = 0;
   if (impl_->IsLong(clip, longSeconds) && impl_->StreamFor(clip)) {
     seconds = longSeconds;
-    return DecodeResult::Decoded;
+  } else {
+    Mix_Chunk* chunk = impl_->ChunkFor(clip, error);
+    if (!chunk) return DecodeResult::Failed;
+    seconds = impl_->Seconds(chunk);
+    impl_->ReleaseIdleLongClips(nullptr);
   }
-  Mix_Chunk* chunk = impl_->ChunkFor(clip, error);
-  if (!chunk) return DecodeResult::Failed;
-  seconds = impl_->Seconds(chunk);
-  impl_->ReleaseIdleLongClips(nullptr);
+  ++impl_->liveClips[clip.filePath()];
+  std::erase(impl_->unwanted, clip.filePath());
   return DecodeResult::Decoded;
+}
+
+void SdlMixerBackend::ClipGone(const AudioClip& clip) {
+  auto it = impl_->liveClips.find(clip.filePath());
+  if (it == impl_->liveClips.end() || --it->second > 0) return;
+  impl_->liveClips.erase(it);
+  impl_->unwanted.push_back(clip.filePath());
+  impl_->FreeUnwanted();
 }
 
 BackendVoice SdlMixerBackend::Start(const VoiceStart& start) {
   if (!start.clip) return 0;
   if (!EnsureOpen()) return impl_->silent ? impl_->silent->Start(start) : 0;
+  impl_->FreeUnwanted();
   double longSeconds = 0;
   if (!impl_->StreamBusy() && impl_->IsLong(*start.clip, longSeconds)) {
     if (Mix_Music* music = impl_->StreamFor(*start.clip)) {
@@ -330,6 +365,7 @@ void SdlMixerBackend::Stop(BackendVoice voice) {
   int ch = impl_->ChannelOf(voice);
   if (ch >= 0) Mix_HaltChannel(ch);
   impl_->voices.erase(voice);
+  impl_->FreeUnwanted();
 }
 
 void SdlMixerBackend::SetPaused(BackendVoice voice, bool paused) {
@@ -397,6 +433,7 @@ void SdlMixerBackend::StopAll() {
   }
   impl_->streamVoice = 0;
   impl_->voices.clear();
+  impl_->FreeUnwanted();
 }
 
 }  // namespace engine::audio
