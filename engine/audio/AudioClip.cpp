@@ -37,10 +37,7 @@ std::shared_ptr<Resource> LoadFromResources(const std::string& path) {
 
 }  // namespace
 
-AudioClip::~AudioClip() {
-  if (!decoded_) return;
-  if (audio::AudioService* service = audio::AudioService::Find()) service->backend().ClipGone(*this);
-}
+AudioClip::~AudioClip() = default;
 
 void AudioClip::RegisterLoader() { Resources::RegisterLoader(std::type_index(typeid(AudioClip)), LoadFromResources); }
 
@@ -67,11 +64,8 @@ std::shared_ptr<AudioClip> AudioClip::FromFile(std::string resourcePath, std::st
   // and the length is the one the mixer will actually play.
   if (audio::AudioService* service = audio::AudioService::Find()) {
     double seconds = 0;
-    switch (service->backend().Decode(*clip, seconds, error)) {
-      case audio::DecodeResult::Decoded:
-        clip->seconds_ = seconds;
-        clip->decoded_ = true;
-        break;
+    switch (service->backend().Decode(*clip, seconds, clip->samples_, error)) {
+      case audio::DecodeResult::Decoded: clip->seconds_ = seconds; break;
       case audio::DecodeResult::Failed:
         Log::Warning("sound '" + clip->path_ + "' (" + clip->filePath_ + ") cannot be decoded: " + error);
         clip->isEmpty = true;

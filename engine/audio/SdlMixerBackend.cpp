@@ -77,7 +77,7 @@ struct SdlMixerBackend::Impl {
   int bytesPerFrame = 0;
   int allocated = 0;
   std::unordered_map<std::string, Mix_Chunk*> chunks;  // by file path
-  std::unordered_map<std::string, int> liveClips;      // decoded clips alive, by file path
+  std::unordered_map<std::string, int> liveClips;      // holds on decoded files, by file path
   std::vector<std::string> unwanted;                   // files no clip needs, still playing
   std::unordered_map<BackendVoice, Voice> voices;
   std::vector<BackendVoice> owner = std::vector<BackendVoice>(kMaxChannels, 0);  // last voice started per channel
@@ -210,6 +210,15 @@ struct SdlMixerBackend::Impl {
     return false;
   }
 
+  // One hold on a file's samples less (see Decode).
+  void HoldGone(const std::string& path) {
+    auto it = liveClips.find(path);
+    if (it == liveClips.end() || --it->second > 0) return;
+    liveClips.erase(it);
+    unwanted.push_back(path);
+    FreeUnwanted();
+  }
+
   // Lets go of the samples of the files no clip needs any more, but not while they play.
   void FreeUnwanted() {
     std::erase_if(unwanted, [&](const std::string& path) {
@@ -261,7 +270,7 @@ struct SdlMixerBackend::Impl {
   }
 };
 
-SdlMixerBackend::SdlMixerBackend() : impl_(std::make_unique<Impl>()) {}
+SdlMixerBackend::SdlMixerBackend() : impl_(std::make_shared<Impl>()) {}
 
 SdlMixerBackend::~SdlMixerBackend() { impl_->Close(); }
 
@@ -282,7 +291,7 @@ size_t SdlMixerBackend::decodedBytes() const {
 
 bool SdlMixerBackend::streaming() const { return impl_->StreamBusy(); }
 
-DecodeResult SdlMixerBackend::Decode(const AudioClip& clip, double& seconds, std::string& error) {
+DecodeResult SdlMixerBackend::Decode(const AudioClip& clip, double& seconds, std::shared_ptr<void>& hold, std::string& error) {
   if (!EnsureOpen()) return DecodeResult::NotDecoding;
   double longSeconds = 0;
   if (impl_->IsLong(clip, longSeconds) && impl_->StreamFor(clip)) {
@@ -295,15 +304,10 @@ DecodeResult SdlMixerBackend::Decode(const AudioClip& clip, double& seconds, std
   }
   ++impl_->liveClips[clip.filePath()];
   std::erase(impl_->unwanted, clip.filePath());
+  hold = std::shared_ptr<void>(nullptr, [backend = std::weak_ptr<Impl>(impl_), path = clip.filePath()](void*) {
+    if (std::shared_ptr<Impl> impl = backend.lock()) impl->HoldGone(path);
+  });
   return DecodeResult::Decoded;
-}
-
-void SdlMixerBackend::ClipGone(const AudioClip& clip) {
-  auto it = impl_->liveClips.find(clip.filePath());
-  if (it == impl_->liveClips.end() || --it->second > 0) return;
-  impl_->liveClips.erase(it);
-  impl_->unwanted.push_back(clip.filePath());
-  impl_->FreeUnwanted();
 }
 
 BackendVoice SdlMixerBackend::Start(const VoiceStart& start) {

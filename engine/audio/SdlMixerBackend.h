@@ -22,8 +22,7 @@ class SdlMixerBackend : public AudioBackend {
   SdlMixerBackend& operator=(const SdlMixerBackend&) = delete;
 
   const char* name() const override { return "sdl-mixer"; }
-  DecodeResult Decode(const AudioClip& clip, double& seconds, std::string& error) override;
-  void ClipGone(const AudioClip& clip) override;
+  DecodeResult Decode(const AudioClip& clip, double& seconds, std::shared_ptr<void>& hold, std::string& error) override;
   BackendVoice Start(const VoiceStart& start) override;
   void Stop(BackendVoice voice) override;
   void SetPaused(BackendVoice voice, bool paused) override;
@@ -49,7 +48,8 @@ class SdlMixerBackend : public AudioBackend {
 
  private:
   struct Impl;
-  std::unique_ptr<Impl> impl_;
+  // Shared so that a clip's hold on its samples can tell whether the backend is still there.
+  std::shared_ptr<Impl> impl_;
 };
 
 }  // namespace engine::audio
