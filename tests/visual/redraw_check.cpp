@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Boot.h"
+#include "CheckWindow.h"
 #include "backends/GlRenderer.h"
 #include "backends/Window.h"
 #include "core/Engine.h"
@@ -77,16 +78,12 @@ int main(int argc, char** argv) {
   }
   int status = 0;
   {
-    WindowConfig wc;
-    wc.width = kWidth;
-    wc.height = kHeight;
-    std::string error;
-    std::unique_ptr<Window> window = Window::Open(wc, &error);
-    std::unique_ptr<GlRenderer> renderer = window ? GlRenderer::Create(&error) : nullptr;
-    if (!renderer) {
-      std::fprintf(stderr, "no window: %s\n", error.c_str());
+    check::CheckWindow checkWindow;
+    if (!checkWindow.Open(kWidth, kHeight)) {
       status = 1;
     } else {
+      Window* window = checkWindow.window.get();
+      GlRenderer* renderer = checkWindow.renderer.get();
       const int w = window->drawableWidth(), h = window->drawableHeight();
       auto frame = [&] {
         window->PumpEvents();

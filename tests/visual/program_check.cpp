@@ -1,0 +1,165 @@
+// The window builds a shader program only when something is first drawn with it, and that first
+// frame already shows what the program draws. In a real window (Xvfb with Mesa's software
+// renderer): a blue box on a ground, lit with no shadows and not glowing, is drawn without the
+// shadow and glow programs; the frame the light starts casting shadows shows the box's shadow on
+// the ground, and the frame the box starts glowing shows the glow around it; later frames build
+// nothing more.
+// usage: program_check
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CheckWindow.h"
+#include "core/Engine.h"
+#include "core/Log.h"
+#include "core/Scene.h"
+#include "core/Screen.h"
+#include "render/Camera.h"
+#include "render/Highlighter.h"
+#include "render/Light.h"
+#include "render/Material.h"
+#include "render/MeshFilter.h"
+#include "render/MeshRenderer.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kWidth = 540, kHeight = 960;
+
+struct Pixel {
+  int r = 0, g = 0, b = 0;
+  bool operator==(const Pixel& o) const { return r == o.r && g == o.g && b == o.b; }
+};
+
+struct Picture {
+  int width = 0, height = 0;
+  std::vector<uint8_t> rgba;
+  Pixel At(int x, int y) const {  // y = 0 is the top row
+    const size_t i = (static_cast<size_t>(y) * width + x) * 4;
+    return {rgba[i], rgba[i + 1], rgba[i + 2]};
+  }
+};
+
+Light* g_light = nullptr;
+Highlighter* g_glow = nullptr;
+
+void BuildScene() {
+  SceneManager::RegisterScene("Check", "Check", {[](Scene& s) {
+    s.skybox = nullptr;
+    GameObject* cam = CreateObject("Main Camera");
+    cam->tag = "MainCamera";
+    cam->transform.localPosition = {0, 6, -10};
+    cam->transform.SetLocalEulerAngles({30, 0, 0});
+    cam->AddComponent<Camera>()->backgroundColor = Color(0.0f, 0.0f, 0.0f);
+    GameObject* sun = CreateObject("Sun");
+    sun->transform.SetLocalEulerAngles({60, 20, 0});
+    g_light = sun->AddComponent<Light>();
+    g_light->shadows = LightShadows::None;
+    g_light->shadowStrength = 1.0f;
+    GameObject* ground = CreateObject("Ground");
+    ground->transform.localScale = Vector3(4, 1, 4);
+    ground->AddComponent<MeshFilter>(Mesh::Primitive(PrimitiveType::Plane));
+    ground->AddComponent<MeshRenderer>()->SetSharedMaterial(std::make_shared<Material>("ground", Color(0.9f, 0.9f, 0.9f)));
+    GameObject* box = CreateObject("Box");
+    box->transform.localPosition = {0, 1.5f, 0};
+    box->AddComponent<MeshFilter>(Mesh::Primitive(PrimitiveType::Box));
+    box->AddComponent<MeshRenderer>()->SetSharedMaterial(std::make_shared<Material>("box", Color(0.1f, 0.2f, 0.9f)));
+    g_glow = box->AddComponent<Highlighter>();
+  }});
+  SceneManager::SetActiveScene(SceneManager::LoadScene("Check"));
+}
+
+// Along the row through the box's middle, from the left edge: the first pixel that is not the
+// background.
+Pixel FirstOffBackground(const Picture& p) {
+  const Vector3 box = Camera::main()->WorldToScreenPoint(Vector3(0, 1.5f, 0));
+  const int y = p.height - 1 - static_cast<int>(box.y);
+  const Pixel background = p.At(0, y);
+  for (int x = 0; x < p.width; ++x)
+    if (!(p.At(x, y) == background)) return p.At(x, y);
+  return background;
+}
+
+// The glow's outer edge is blended with the background: yellow of any brightness.
+bool Yellow(Pixel p) { return p.r > 60 && p.g > 60 && p.b * 3 < p.r; }
+
+// The darkest ground pixel of the column below the middle of the screen (the box's shadow falls
+// there or nowhere), as its grey level.
+int DarkestGround(const Picture& p) {
+  int darkest = 255;
+  for (int y = p.height / 2; y < p.height; ++y) {
+    const Pixel px = p.At(p.width / 2, y);
+    if (px.b > px.r + 20) continue;  // the box itself
+    if (px.r + px.g + px.b == 0) continue;  // the background
+    darkest = std::min(darkest, (px.r + px.g + px.b) / 3);
+  }
+  return darkest;
+}
+
+}  // namespace
+
+int main() {
+  Log::SetQuiet(true);
+  Engine::Create();
+  Screen::SetSize(kWidth, kHeight);
+  int status = 0;
+  {
+    check::CheckWindow checkWindow;
+    if (!checkWindow.Open(kWidth, kHeight)) {
+      Engine::Destroy();
+      return 1;
+    }
+    Window* window = checkWindow.window.get();
+    GlRenderer* renderer = checkWindow.renderer.get();
+    BuildScene();
+    const int w = window->drawableWidth(), h = window->drawableHeight();
+    auto frame = [&] {
+      window->PumpEvents();
+      Engine::Get().Frame(1.0f / 60.0f);
+      renderer->Render(w, h);
+      window->Present();
+      Picture p;
+      renderer->ReadLastFrame(p.width, p.height, p.rgba);
+      return p;
+    };
+    auto fail = [&](const std::string& what) {
+      std::printf("%s\n", what.c_str());
+      status = 1;
+    };
+    auto has = [&](const std::string& name) {
+      const std::vector<std::string> built = renderer->programsBuilt();
+      return std::find(built.begin(), built.end(), name) != built.end();
+    };
+    Picture plain;
+    for (int i = 0; i < 3; ++i) plain = frame();
+    const int unshadowed = DarkestGround(plain);
+    if (Yellow(FirstOffBackground(plain))) fail("the box glows before it is told to");
+    if (has("shadow") || has("glow")) fail("the plain frame built the shadow or the glow program");
+
+    g_light->shadows = LightShadows::Soft;
+    const Picture shadowed = frame();
+    if (DarkestGround(shadowed) > unshadowed - 40)
+      fail("the first frame with shadows shows no shadow under the box (ground grey " + std::to_string(unshadowed) +
+           " before, " + std::to_string(DarkestGround(shadowed)) + " now)");
+    if (!has("shadow") || has("glow")) fail("casting shadows did not build the shadow program alone of the two");
+
+    g_glow->ConstantOnImmediate(Color(1.0f, 0.92f, 0.016f));
+    const Picture glowing = frame();
+    if (!Yellow(FirstOffBackground(glowing))) fail("the first frame the box glows shows no glow around it");
+    if (!has("glow")) fail("the box glows without the glow program built");
+
+    const size_t built = renderer->programsBuilt().size();
+    for (int i = 0; i < 5; ++i) frame();
+    if (renderer->programsBuilt().size() != built) fail("programs were built again for frames drawn with them before");
+    if (status == 0) {
+      std::printf("program check: built");
+      for (const std::string& n : renderer->programsBuilt()) std::printf(" [%s]", n.c_str());
+      std::printf(", shadow and glow on their first frames\n");
+    }
+  }
+  Engine::Destroy();
+  return status;
+}
