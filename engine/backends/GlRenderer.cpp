@@ -978,24 +978,33 @@ void GlRenderer::Impl::PrepareSkiesAhead() {
   Scene* active = SceneManager::GetActiveScene();
   const SkyKey& shown = skyPictures[static_cast<size_t>(shownSky)].key;
   if (!active || shown.width <= 0) return;
-  bool nearest = true;
+  // Nearest first: the first sky coming is drawn ahead into the spare picture, the second has
+  // its texture uploaded (a switch to it draws its picture at once); one of those steps a frame.
+  // A sky's texture is needed only to draw its picture: it is held while the sky is one of the
+  // first two coming and in no picture, and let go otherwise (a sky picture at 540 x 960 is
+  // drawn from a 1 MB texture, and the hub names five skies).
+  int coming = 0;
+  bool stepTaken = false;
   for (const std::shared_ptr<Resource>& r : active->upcomingSkyboxes) {
     const Material* m = dynamic_cast<const Material*>(r.get());
     if (!m || m->isEmpty) continue;
     const SkyKey key = MakeSkyKey(*m, shown.width, shown.height);
-    if (key == shown) continue;
-    const bool textureReady = !m->mainTexture || m->mainTexture->isEmpty || cache.HasTexture(m->mainTexture);
-    if (nearest && SpareSkyPicture(key) && !FindSkyPicture(key)) {
-      if (textureReady)
-        MakeSkyPicture(skyPictures[static_cast<size_t>(1 - shownSky)], key, *m, (key.height + kSkyAheadBands - 1) / kSkyAheadBands);
-      else cache.Texture(m->mainTexture);
-      glBindFramebuffer(GL_FRAMEBUFFER, 0);
-      return;
+    const bool textured = m->mainTexture && !m->mainTexture->isEmpty;
+    const int place = key == shown ? -1 : coming++;
+    const bool pictured = place < 0 || FindSkyPicture(key);
+    if (pictured || place > 1) {
+      if (textured) cache.Forget(m->mainTexture);
+      continue;
     }
-    nearest = false;
+    if (stepTaken) continue;
+    const bool textureReady = !textured || cache.HasTexture(m->mainTexture);
     if (!textureReady) {
       cache.Texture(m->mainTexture);
-      return;
+      stepTaken = true;
+    } else if (place == 0 && SpareSkyPicture(key)) {
+      MakeSkyPicture(skyPictures[static_cast<size_t>(1 - shownSky)], key, *m, (key.height + kSkyAheadBands - 1) / kSkyAheadBands);
+      glBindFramebuffer(GL_FRAMEBUFFER, 0);
+      stepTaken = true;
     }
   }
 }

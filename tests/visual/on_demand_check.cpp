@@ -1,12 +1,19 @@
-// The window builds a shader program only when something is first drawn with it, and that first
-// frame already shows what the program draws. In a real window (Xvfb with Mesa's software
-// renderer): a blue box on a ground, lit with no shadows and not glowing, is drawn without the
-// shadow and glow programs; the frame the light starts casting shadows shows the box's shadow on
-// the ground, and the frame the box starts glowing shows the glow around it; later frames build
-// nothing more.
-// usage: program_check
+// The window holds what it draws with only while it needs it, and a frame that needs it again
+// still shows it. In a real window (Xvfb with Mesa's software renderer):
+// - shader programs are built when first drawn with: a blue box on a ground, lit with no
+//   shadows and not glowing, is drawn without the shadow and glow programs; the frame the light
+//   starts casting shadows shows the box's shadow on the ground, and the frame the box starts
+//   glowing shows the glow around it; later frames build nothing more;
+// - of four skies read from picture files that the scene may switch to (a carousel's), only the
+//   texture of the second coming one is held at rest (the shown sky and the nearest coming one
+//   are in pictures of their own, the last is far off); switching to that last one shows it on
+//   its first frame, read from its file again.
+// usage: on_demand_check
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +29,7 @@
 #include "render/Material.h"
 #include "render/MeshFilter.h"
 #include "render/MeshRenderer.h"
+#include "render/Texture.h"
 
 using namespace engine;
 
@@ -45,6 +53,35 @@ struct Picture {
 
 Light* g_light = nullptr;
 Highlighter* g_glow = nullptr;
+std::vector<std::shared_ptr<Material>> g_skies;
+const Color kSkyColors[] = {{0.8f, 0.1f, 0.1f}, {0.1f, 0.7f, 0.1f}, {0.1f, 0.1f, 0.8f}, {0.7f, 0.1f, 0.7f}};
+
+// Four skies of one colour each, read from picture files in `dir` on first use.
+void MakeSkies(const std::string& dir) {
+  for (int i = 0; i < 4; ++i) {
+    const int w = 90, h = 160;
+    std::vector<uint8_t> rgba(static_cast<size_t>(w) * h * 4, 255);
+    const Color c = kSkyColors[i];
+    for (size_t p = 0; p < rgba.size(); p += 4) {
+      rgba[p] = static_cast<uint8_t>(c.r * 255.0f);
+      rgba[p + 1] = static_cast<uint8_t>(c.g * 255.0f);
+      rgba[p + 2] = static_cast<uint8_t>(c.b * 255.0f);
+    }
+    const std::string path = dir + "/sky" + std::to_string(i) + ".png";
+    SavePng(path, w, h, rgba);
+    g_skies.push_back(Material::CreateSkyTexture("sky" + std::to_string(i), Texture::LoadPngDeferred(path)));
+  }
+}
+
+// Shows sky `shown`, the others coming nearest first in their order.
+void ShowSky(int shown) {
+  Scene* s = SceneManager::GetActiveScene();
+  s->skybox = g_skies[static_cast<size_t>(shown)];
+  s->upcomingSkyboxes.clear();
+  s->upcomingSkyboxes.push_back(g_skies[static_cast<size_t>(shown)]);
+  for (int i = 0; i < 4; ++i)
+    if (i != shown) s->upcomingSkyboxes.push_back(g_skies[static_cast<size_t>(i)]);
+}
 
 void BuildScene() {
   SceneManager::RegisterScene("Check", "Check", {[](Scene& s) {
@@ -84,6 +121,14 @@ Pixel FirstOffBackground(const Picture& p) {
 }
 
 // The glow's outer edge is blended with the background: yellow of any brightness.
+// The sky's colour at the top left corner (the box and the ground are in the middle).
+bool ShowsSky(const Picture& p, int sky) {
+  const Pixel px = p.At(2, 2);
+  const Color c = kSkyColors[sky];
+  auto near = [](int got, float want) { return std::abs(got - static_cast<int>(want * 255.0f)) <= 8; };
+  return near(px.r, c.r) && near(px.g, c.g) && near(px.b, c.b);
+}
+
 bool Yellow(Pixel p) { return p.r > 60 && p.g > 60 && p.b * 3 < p.r; }
 
 // The darkest ground pixel of the column below the middle of the screen (the box's shadow falls
@@ -155,10 +200,29 @@ int main() {
     for (int i = 0; i < 5; ++i) frame();
     if (renderer->programsBuilt().size() != built) fail("programs were built again for frames drawn with them before");
     if (status == 0) {
-      std::printf("program check: built");
+      std::printf("on demand check: programs built");
       for (const std::string& n : renderer->programsBuilt()) std::printf(" [%s]", n.c_str());
       std::printf(", shadow and glow on their first frames\n");
     }
+
+    char pattern[] = "/tmp/dinoworks-skies-XXXXXX";
+    const char* dir = mkdtemp(pattern);
+    if (!dir) return 2;
+    MakeSkies(dir);
+    for (int shown : {0, 1}) {
+      ShowSky(shown);
+      if (!ShowsSky(frame(), shown)) fail("the first frame of sky " + std::to_string(shown) + " does not show it");
+      for (int i = 0; i < 40; ++i) frame();
+      if (renderer->stats().textures != 1)
+        fail("at rest on sky " + std::to_string(shown) + " the window holds " +
+             std::to_string(renderer->stats().textures) + " textures, not the second coming sky's alone");
+    }
+    // Sky 3 is the last coming: its texture was let go.
+    ShowSky(3);
+    if (!ShowsSky(frame(), 3)) fail("the first frame of sky 3, read again from its file, does not show it");
+    if (status == 0) std::printf("on demand check: one sky texture held at rest, a sky let go shows on its first frame\n");
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
   }
   Engine::Destroy();
   return status;
