@@ -58,6 +58,12 @@ constexpr float kModelHeight = 7.4f;
 constexpr float kModelYaw = 28.0f;
 constexpr float kFlyerYaw = 12.0f;
 constexpr float kModelPitch = -16.0f;
+// The models cast shadows within this many units of the camera: the one on the focus line stands
+// about 30 away, the waiting ones about 100, behind it. The adventure and the mini-games leave
+// the shadow distance at 290, where the waiting ones would cast too: the same hub as on a fresh
+// start, and a shadow map for one model instead of one stretched over both depths (2048² texels,
+// 8 MB, against 512²).
+constexpr float kModelShadowReach = 40.0f;
 // Canvas units per world unit on the width-matched canvases (1080 / 24).
 constexpr float kPixelsPerUnit = kCanvasUnitsPerWorldUnit;
 
@@ -238,6 +244,7 @@ void FrameModel(int dino, engine::Transform* tilt, SliderBoxIcon* icon) {
   sway->icon = icon;
   sway->restYaw = yaw;
   models::BuildCompleteModel(dino, &turn->transform);
+  for (engine::Renderer* r : turn->GetComponentsInChildren<engine::Renderer>(true)) r->shadowCastDistance = kModelShadowReach;
 }
 
 // The lowest and highest points of the entry's model, entry-local, from its renderers.

@@ -1,13 +1,18 @@
 // The dinosaur models of the hub carousel: the palette materials the game loads by name, each
 // model dressed in the colours, weapons and decorations the player chose, and the rendering
-// layer of the entry in the middle.
+// layer of the entry in the middle, and which of them cast shadows.
+#include <set>
 #include <string>
 
 #include "core/Resource.h"
 #include "hub_fixture.h"
 #include "models/Palettes.h"
 #include "render/Material.h"
+#include "render/Camera.h"
 #include "render/MeshRenderer.h"
+#include "render/Quality.h"
+#include "render/RenderList.h"
+#include "render/Renderer.h"
 #include "state/Globe.h"
 
 using testhub::HubRun;
@@ -87,6 +92,38 @@ TEST_F(HubRun, OnlyTheEntryInTheMiddleIsOnLayerEight) {
   EXPECT_EQ(Part(3, "mc1")->layer(), 8);
   EXPECT_EQ(Part(1, "mc1")->layer(), 0);
   EXPECT_EQ(engine::SceneManager::GetActiveScene()->skybox, Icon(2)->m_materialSkybox);
+}
+
+/// The entries ("dino1" …) whose models the main camera sees, and those that cast shadows.
+struct EntriesDrawn {
+  std::set<std::string> seen, casting;
+};
+EntriesDrawn Drawn() {
+  auto entryOf = [](engine::Renderer* r) {
+    for (engine::Transform* t = &r->transform(); t; t = t->parent())
+      if (t->parent() && t->parent()->gameObject().name == "SliderBox") return t->gameObject().name;
+    return std::string("(not in the carousel)");
+  };
+  engine::CameraDrawList list;
+  engine::BuildDrawList(*engine::Find("Main Camera")->GetComponent<engine::Camera>(), list, -1,
+                        engine::Quality::shadowDistance());
+  EntriesDrawn out;
+  for (const engine::DrawItem& item : list.opaque) out.seen.insert(entryOf(item.renderer));
+  for (const engine::DrawItem& item : list.shadowCasters) out.casting.insert(entryOf(item.renderer));
+  return out;
+}
+
+TEST_F(HubRun, OnlyTheDinosaurInTheMiddleCastsShadowsWhateverTheShadowDistance) {
+  // The adventure and the mini-games leave the shadow distance at 290.
+  OpenHub("cn", [](App&) { engine::Quality::SetShadowDistance(290.0f); });
+  EXPECT_EQ(engine::Quality::shadowDistance(), 290.0f);
+  EntriesDrawn drawn = Drawn();
+  EXPECT_EQ(drawn.seen, (std::set<std::string>{"dino1", "dino2", "dino5"})) << "the neighbours are on the screen";
+  EXPECT_EQ(drawn.casting, (std::set<std::string>{"dino1"}));
+  Drag({270, 200}, {270, 200 + 22.0f / UnitsPerPixel()}, 10, 80);
+  Settle();
+  ASSERT_EQ(SliderBox::focusIconID, 2);
+  EXPECT_EQ(Drawn().casting, (std::set<std::string>{"dino3"}));
 }
 
 }  // namespace
