@@ -371,6 +371,18 @@ struct GlRenderer::Impl {
   void DrawShadowMap(bool inPart);
   std::vector<GLsizei> runCounts;
   std::vector<const void*> runOffsets;
+  // Mesa's software rasteriser takes in the whole of what it is given (each triangle with what
+  // it needs to be filled, and a list of them for every tile of the picture) before it fills
+  // any of it: a busy adventure frame held about 10 MB so. Handed over in pieces of at most
+  // kPieceTriangles, it fills one piece while it takes in the next; waiting for the piece before
+  // keeps it to about two pieces held at a time.
+  static constexpr int kPieceTriangles = 4000;
+  bool inPieces = true;  // on a software rasteriser (SetWholeFrames turns it off, for comparing)
+  int trianglesInPiece = 0;
+  GLsync pieceBefore = nullptr;
+  // Counts the triangles just drawn, and hands the piece over once it is full.
+  void CountForPiece(int triangles);
+  void EndPieces();
   void DrawGlow(Highlighter& h, const Camera& cam, const Matrix4& viewProj, const Rect& px);
   // Brings the merged models up to date, once per step of the game: a step drawn twice (a second
   // picture of it) must not count as a step in which everything held still.
@@ -610,6 +622,7 @@ bool GlRenderer::Impl::UseMeshProgram(gl::Program& p, MeshUniforms& u) {
 void GlRenderer::Impl::RenderFrame(int w, int h) {
   const auto frameStart = std::chrono::steady_clock::now();
   stats = RenderStats{};
+  stats.pieces = 1;
   profile = FrameProfile{};
   // Whatever the caller left queued is not this frame's.
   if (profiling) glFinish();
@@ -720,6 +733,7 @@ void GlRenderer::Impl::RenderFrame(int w, int h) {
     PassScope scope(*this, RenderPass::Sky);
     PrepareSkiesAhead();
   }
+  EndPieces();
   haveFrame = true;
   ++framesRendered;
   cache.Collect();
@@ -1216,6 +1230,7 @@ void GlRenderer::Impl::DrawShadowMap(bool inPart) {
     ++stats.shadowDrawCalls;
     ++stats.shadowCasters;
     stats.shadowTriangles += drawn / 3;
+    CountForPiece(drawn / 3);
   }
   glBindVertexArray(0);
   glDisable(GL_POLYGON_OFFSET_FILL);
@@ -1280,6 +1295,28 @@ void GlRenderer::Impl::DrawMesh(const engine::DrawItem& item, const Matrix4& vie
   ++stats.drawCalls;
   ++stats.meshDrawCalls;
   stats.triangles += drawn / 3;
+  CountForPiece(drawn / 3);
+}
+
+void GlRenderer::Impl::CountForPiece(int triangles) {
+  if (!softwareRasteriser || !inPieces) return;
+  trianglesInPiece += triangles;
+  if (trianglesInPiece < kPieceTriangles) return;
+  trianglesInPiece = 0;
+  if (pieceBefore) {
+    glClientWaitSync(pieceBefore, 0, GL_TIMEOUT_IGNORED);
+    glDeleteSync(pieceBefore);
+  }
+  // The fence hands the piece over to be filled.
+  pieceBefore = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+  glFlush();
+  ++stats.pieces;
+}
+
+void GlRenderer::Impl::EndPieces() {
+  if (pieceBefore) glDeleteSync(pieceBefore);
+  pieceBefore = nullptr;
+  trianglesInPiece = 0;
 }
 
 int GlRenderer::Impl::DrawRanges(const Mesh& mesh, int subMesh, const std::vector<SubMesh>& ranges) {
@@ -1573,6 +1610,8 @@ void GlRenderer::RedrawAll() { impl_->redrawAll = true; }
 void GlRenderer::SkipFrame() { impl_->UpdateBatcher(); }
 
 void GlRenderer::SetPlain(bool on) { impl_->plain = on; }
+
+void GlRenderer::SetWholeFrames(bool on) { impl_->inPieces = !on; }
 
 const FrameProfile& GlRenderer::profile() const { return impl_->profile; }
 

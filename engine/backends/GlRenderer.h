@@ -45,6 +45,9 @@ struct RenderStats {
   int textures = 0;
   /// Pixels drawn again this frame (the rest was kept from the frame before).
   long long redrawnPixels = 0;
+  /// The pieces the frame was handed to the GPU in: 1, or more on a software rasteriser, which
+  /// takes a busy frame in a few thousand triangles at a time so as to hold less of it at once.
+  int pieces = 0;
 };
 
 /// The steps of a frame, in the order they are drawn.
@@ -96,6 +99,10 @@ class GlRenderer {
   /// stand-ins, lit per pixel, the sky, a full-size shadow map and the whole frame drawn every
   /// frame.
   void SetPlain(bool on);
+  /// Hands each frame to the GPU whole instead of in pieces of a few thousand triangles (what a
+  /// software rasteriser gets by default: it then holds less memory). The picture is the same;
+  /// for comparing.
+  void SetWholeFrames(bool on);
   /// The next frame is drawn whole, nothing kept of the one before (for comparing a frame drawn
   /// in parts with the same frame drawn whole).
   void RedrawAll();

@@ -8,21 +8,18 @@
 //   texture of the second coming one is held at rest (the shown sky and the nearest coming one
 //   are in pictures of their own, the last is far off); switching to that last one shows it on
 //   its first frame, read from its file again.
-// usage: on_demand_check
-#include <unistd.h>
-
+// The game is started but not booted: the check draws a scene of its own.
+// usage: on_demand_check OUT_DIR (the sky pictures are written there)
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "CheckWindow.h"
+#include "WindowCheck.h"
 #include "core/Engine.h"
 #include "core/Log.h"
 #include "core/Scene.h"
-#include "core/Screen.h"
 #include "render/Camera.h"
 #include "render/Highlighter.h"
 #include "render/Light.h"
@@ -34,8 +31,6 @@
 using namespace engine;
 
 namespace {
-
-constexpr int kWidth = 540, kHeight = 960;
 
 struct Pixel {
   int r = 0, g = 0, b = 0;
@@ -120,7 +115,6 @@ Pixel FirstOffBackground(const Picture& p) {
   return background;
 }
 
-// The glow's outer edge is blended with the background: yellow of any brightness.
 // The sky's colour at the top left corner (the box and the ground are in the middle).
 bool ShowsSky(const Picture& p, int sky) {
   const Pixel px = p.At(2, 2);
@@ -129,6 +123,7 @@ bool ShowsSky(const Picture& p, int sky) {
   return near(px.r, c.r) && near(px.g, c.g) && near(px.b, c.b);
 }
 
+// The glow's outer edge is blended with the background: yellow of any brightness.
 bool Yellow(Pixel p) { return p.r > 60 && p.g > 60 && p.b * 3 < p.r; }
 
 // The darkest ground pixel of the column below the middle of the screen (the box's shadow falls
@@ -146,26 +141,15 @@ int DarkestGround(const Picture& p) {
 
 }  // namespace
 
-int main() {
-  Log::SetQuiet(true);
-  Engine::Create();
-  Screen::SetSize(kWidth, kHeight);
+int main(int argc, char** argv) {
   int status = 0;
   {
-    check::CheckWindow checkWindow;
-    if (!checkWindow.Open(kWidth, kHeight)) {
-      Engine::Destroy();
-      return 1;
-    }
-    Window* window = checkWindow.window.get();
-    GlRenderer* renderer = checkWindow.renderer.get();
+    WindowCheck check;
+    if (const int failed = check.Start(argc, argv)) return failed;
+    GlRenderer* renderer = &check.renderer();
     BuildScene();
-    const int w = window->drawableWidth(), h = window->drawableHeight();
     auto frame = [&] {
-      window->PumpEvents();
-      Engine::Get().Frame(1.0f / 60.0f);
-      renderer->Render(w, h);
-      window->Present();
+      check.Frame();
       Picture p;
       renderer->ReadLastFrame(p.width, p.height, p.rgba);
       return p;
@@ -205,10 +189,7 @@ int main() {
       std::printf(", shadow and glow on their first frames\n");
     }
 
-    char pattern[] = "/tmp/dinoworks-skies-XXXXXX";
-    const char* dir = mkdtemp(pattern);
-    if (!dir) return 2;
-    MakeSkies(dir);
+    MakeSkies(check.outDir);
     for (int shown : {0, 1}) {
       ShowSky(shown);
       if (!ShowsSky(frame(), shown)) fail("the first frame of sky " + std::to_string(shown) + " does not show it");
@@ -221,9 +202,6 @@ int main() {
     ShowSky(3);
     if (!ShowsSky(frame(), 3)) fail("the first frame of sky 3, read again from its file, does not show it");
     if (status == 0) std::printf("on demand check: one sky texture held at rest, a sky let go shows on its first frame\n");
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
   }
-  Engine::Destroy();
   return status;
 }
