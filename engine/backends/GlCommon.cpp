@@ -1,7 +1,10 @@
 // Shader compiling and linking with readable errors.
 #include "backends/GlCommon.h"
 
+#include <utility>
 #include <vector>
+
+#include "core/Log.h"
 
 namespace engine::gl {
 namespace {
@@ -35,52 +38,74 @@ std::string ShaderPrefix(const ContextInfo& info) {
   return "#version 330 core\n";
 }
 
+Program::Program(const ContextInfo& context, std::string vertexBody, std::string fragmentBody, std::string name)
+    : context_(context),
+      vertexBody_(std::move(vertexBody)),
+      fragmentBody_(std::move(fragmentBody)),
+      name_(std::move(name)) {}
+
 Program::~Program() {
   if (id_) glDeleteProgram(id_);
 }
 
-bool Program::Build(const ContextInfo& info, const char* vertexBody, const char* fragmentBody, const char* name,
-                    std::string* error) {
-  std::string prefix = ShaderPrefix(info), log;
-  GLuint vs = Compile(GL_VERTEX_SHADER, prefix + vertexBody, &log);
-  if (!vs) {
-    if (error) *error = std::string(name) + " vertex shader: " + log;
-    return false;
+bool Program::Build(std::string* error) {
+  if (!id_ && !failed_) {
+    error_ = Link();
+    failed_ = !error_.empty();
   }
-  GLuint fs = Compile(GL_FRAGMENT_SHADER, prefix + fragmentBody, &log);
+  if (failed_ && error) *error = error_;
+  return !failed_;
+}
+
+bool Program::Use() {
+  if (!id_) {
+    const bool firstTry = !failed_;
+    std::string error;
+    if (!Build(&error)) {
+      if (firstTry) Log::Error(error);
+      return false;
+    }
+  }
+  glUseProgram(id_);
+  return true;
+}
+
+std::string Program::Link() {
+  std::string prefix = ShaderPrefix(context_), log;
+  GLuint vs = Compile(GL_VERTEX_SHADER, prefix + vertexBody_, &log);
+  if (!vs) return name_ + " vertex shader: " + log;
+  GLuint fs = Compile(GL_FRAGMENT_SHADER, prefix + fragmentBody_, &log);
   if (!fs) {
     glDeleteShader(vs);
-    if (error) *error = std::string(name) + " fragment shader: " + log;
-    return false;
+    return name_ + " fragment shader: " + log;
   }
-  id_ = glCreateProgram();
-  glAttachShader(id_, vs);
-  glAttachShader(id_, fs);
+  GLuint id = glCreateProgram();
+  glAttachShader(id, vs);
+  glAttachShader(id, fs);
   // Attribute slots are fixed for every program: position 0, normal 1, uv 2, colour 3.
-  glBindAttribLocation(id_, 0, "aPos");
-  glBindAttribLocation(id_, 1, "aNormal");
-  glBindAttribLocation(id_, 2, "aUv");
-  glBindAttribLocation(id_, 3, "aColor");
-  glLinkProgram(id_);
+  glBindAttribLocation(id, 0, "aPos");
+  glBindAttribLocation(id, 1, "aNormal");
+  glBindAttribLocation(id, 2, "aUv");
+  glBindAttribLocation(id, 3, "aColor");
+  glLinkProgram(id);
   // Detached and deleted, the shaders' compiled code and source are freed now; while attached
   // they would live as long as the program.
-  glDetachShader(id_, vs);
-  glDetachShader(id_, fs);
+  glDetachShader(id, vs);
+  glDetachShader(id, fs);
   glDeleteShader(vs);
   glDeleteShader(fs);
   GLint ok = 0;
-  glGetProgramiv(id_, GL_LINK_STATUS, &ok);
+  glGetProgramiv(id, GL_LINK_STATUS, &ok);
   if (!ok) {
     GLint len = 0;
-    glGetProgramiv(id_, GL_INFO_LOG_LENGTH, &len);
+    glGetProgramiv(id, GL_INFO_LOG_LENGTH, &len);
     std::vector<char> buf(static_cast<size_t>(len > 1 ? len : 1));
-    glGetProgramInfoLog(id_, len, nullptr, buf.data());
-    if (error) *error = std::string(name) + " link: " + buf.data();
-    glDeleteProgram(id_);
-    id_ = 0;
-    return false;
+    glGetProgramInfoLog(id, len, nullptr, buf.data());
+    glDeleteProgram(id);
+    return name_ + " link: " + buf.data();
   }
-  return true;
+  id_ = id;
+  return "";
 }
 
 GLint Program::Uniform(const char* name) {

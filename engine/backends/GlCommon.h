@@ -22,23 +22,38 @@ struct ContextInfo {
 /// The text put before every shader body for this context.
 std::string ShaderPrefix(const ContextInfo& info);
 
-/// A linked program and its uniform locations (looked up once by name).
+/// A shader program, built (compiled and linked) the first time it is used, and its uniform
+/// locations (looked up once by name). A driver keeps every program's compiled code for as long
+/// as the program lives, and Mesa's software rasteriser its compiler's forms of it too (hundreds
+/// of kilobytes to megabytes each): a screen pays only for the programs it draws with.
 class Program {
  public:
-  Program() = default;
+  /// `context` is the renderer's; it must outlive the program and be filled before first use.
+  Program(const ContextInfo& context, std::string vertexBody, std::string fragmentBody, std::string name);
   ~Program();
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
 
-  /// Compiles and links; false (and the compiler's log) on failure.
-  bool Build(const ContextInfo& info, const char* vertexBody, const char* fragmentBody, const char* name,
-             std::string* error);
-  void Use() const { glUseProgram(id_); }
+  /// Builds it unless built; false (and the compiler's log) when it does not build, then and
+  /// on every later call.
+  bool Build(std::string* error);
+  /// Builds it unless built and makes it the current program; false (logged the first time)
+  /// when it does not build.
+  bool Use();
+  bool built() const { return id_ != 0; }
   GLint Uniform(const char* name);
   GLuint id() const { return id_; }
+  const std::string& name() const { return name_; }
 
  private:
+  // Compiles and links: "" or what went wrong.
+  std::string Link();
+
+  const ContextInfo& context_;
+  std::string vertexBody_, fragmentBody_, name_;
   GLuint id_ = 0;
+  bool failed_ = false;
+  std::string error_;
   std::unordered_map<std::string, GLint> uniforms_;
 };
 

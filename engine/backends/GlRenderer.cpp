@@ -185,17 +185,25 @@ struct MeshUniforms {
 struct GlRenderer::Impl {
   gl::ContextInfo context;
   gl::ResourceCache cache;
-  // Meshes lit per pixel, and lit per vertex (software rasterisers).
-  gl::Program pixelLitProgram, shadowProgram, skyProgram, glowProgram, uiProgram;
+  // Each built the first time it is drawn with: a screen with no outline glow, no shadow or no
+  // sky of its own never pays for those programs.
+  gl::Program pixelLitProgram{context, gl::shaders::kMeshVertex, gl::shaders::kMeshFragment, "mesh"};
+  gl::Program shadowProgram{context, gl::shaders::kShadowVertex, gl::shaders::kShadowFragment, "shadow"};
+  gl::Program skyProgram{context, gl::shaders::kSkyVertex, gl::shaders::kSkyFragment, "sky"};
+  gl::Program glowProgram{context, gl::shaders::kGlowVertex, gl::shaders::kGlowFragment, "glow"};
+  gl::Program uiProgram{context, gl::shaders::kUiVertex, gl::shaders::kUiFragment, "ui"};
+  // Meshes lit per pixel, and lit per vertex (software rasterisers): one variant for each mix
+  // of picture, shadow and alpha test.
   MeshUniforms pixelLit{};
-  // Lit per vertex, one variant for each mix of picture, shadow and alpha test (built when first
-  // needed): see VertexLitVariant.
   static constexpr int kVertexLitVariants = 8;
   std::array<std::unique_ptr<gl::Program>, kVertexLitVariants> vertexLitPrograms;
   std::array<MeshUniforms, kVertexLitVariants> vertexLit{};
   bool perVertex = false;
-  // Picks (building it the first time) the vertex-lit program for what this draw needs.
+  // Makes the mesh program of the draws that follow the pixel-lit one, or the vertex-lit one
+  // for what a draw needs; false when it does not build.
+  bool UsePixelLit() { return UseMeshProgram(pixelLitProgram, pixelLit); }
   bool UseVertexLitVariant(bool textured, bool shadowed, bool alphaTest);
+  bool UseMeshProgram(gl::Program& p, MeshUniforms& u);
   // The program and uniforms meshes are drawn with this frame.
   gl::Program* meshProgram = nullptr;
   MeshUniforms mu{};
@@ -408,22 +416,19 @@ bool GlRenderer::Impl::Init(std::string* error) {
     if (error) *error = "OpenGL 3.3 or OpenGL ES 3.0 is needed, got " + context.versionText;
     return false;
   }
-  // Lit per pixel on a GPU; per vertex on a software rasteriser, where a pixel's shading is
-  // paid on the CPU and the triangles are a few pixels each.
-  if (!pixelLitProgram.Build(context, gl::shaders::kMeshVertex, gl::shaders::kMeshFragment, "mesh", error)) return false;
+  // The programs every screen draws with are built now, so that a context they do not build on
+  // is told at once: the interface, and the meshes lit per pixel on a GPU, per vertex on a
+  // software rasteriser (where a pixel's shading is paid on the CPU and the triangles are a few
+  // pixels each). The others wait for their first draw.
+  if (!uiProgram.Build(error)) return false;
+  if (!softwareRasteriser && !UsePixelLit()) {
+    if (error) *error = "the mesh shaders do not build";
+    return false;
+  }
   if (softwareRasteriser && !UseVertexLitVariant(false, false, false)) {
     if (error) *error = "the vertex-lit mesh shaders do not build";
     return false;
   }
-  if (!shadowProgram.Build(context, gl::shaders::kShadowVertex, gl::shaders::kShadowFragment, "shadow", error))
-    return false;
-  if (!skyProgram.Build(context, gl::shaders::kSkyVertex, gl::shaders::kSkyFragment, "sky", error)) return false;
-  if (!glowProgram.Build(context, gl::shaders::kGlowVertex, gl::shaders::kGlowFragment, "glow", error)) return false;
-  if (!uiProgram.Build(context, gl::shaders::kUiVertex, gl::shaders::kUiFragment, "ui", error)) return false;
-  pixelLit.Find(pixelLitProgram);
-  pixelLitProgram.Use();
-  SetUniform(pixelLit.texture, 0);
-  SetUniform(pixelLit.shadowMap, 1);
   glGenVertexArrays(1, &emptyVao);
   glGenVertexArrays(1, &uiVao);
   glGenBuffers(1, &uiVbo);
@@ -592,24 +597,23 @@ bool GlRenderer::Impl::UseVertexLitVariant(bool textured, bool shadowed, bool al
   if (!p) {
     std::string defines = std::string(textured ? "#define TEXTURED\n" : "") + (shadowed ? "#define SHADOWED\n" : "") +
                           (alphaTest ? "#define ALPHA_TEST\n" : "");
-    auto built = std::make_unique<gl::Program>();
-    std::string error;
-    if (!built->Build(context, (defines + gl::shaders::kMeshVertexLitVertex).c_str(),
-                      (defines + gl::shaders::kMeshVertexLitFragment).c_str(), "vertex-lit mesh", &error)) {
-      Log::Error(error);
-      return false;
-    }
-    p = std::move(built);
-    vertexLit[static_cast<size_t>(v)].Find(*p);
-    p->Use();
-    SetUniform(vertexLit[static_cast<size_t>(v)].texture, 0);
-    SetUniform(vertexLit[static_cast<size_t>(v)].shadowMap, 1);
+    p = std::make_unique<gl::Program>(context, defines + gl::shaders::kMeshVertexLitVertex,
+                                      defines + gl::shaders::kMeshVertexLitFragment, "vertex-lit mesh");
   }
-  if (meshProgram != p.get()) {
-    meshProgram = p.get();
-    mu = vertexLit[static_cast<size_t>(v)];
-    meshProgram->Use();
+  return UseMeshProgram(*p, vertexLit[static_cast<size_t>(v)]);
+}
+
+bool GlRenderer::Impl::UseMeshProgram(gl::Program& p, MeshUniforms& u) {
+  if (meshProgram == &p) return true;
+  const bool first = !p.built();
+  if (!p.Use()) return false;
+  if (first) {
+    u.Find(p);
+    SetUniform(u.texture, 0);
+    SetUniform(u.shadowMap, 1);
   }
+  meshProgram = &p;
+  mu = u;
   return true;
 }
 
@@ -865,11 +869,7 @@ void GlRenderer::Impl::DrawCamera(Camera& cam, const FrameLight& light, const Ma
     perVertex = softwareRasteriser && !plain;
     // Other passes have used their own programs since: the first mesh picks its program again.
     meshProgram = nullptr;
-    if (!perVertex) {
-      meshProgram = &pixelLitProgram;
-      mu = pixelLit;
-      meshProgram->Use();
-    }
+    if (!perVertex) UsePixelLit();
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadowTexture);
     glActiveTexture(GL_TEXTURE0);
@@ -992,24 +992,33 @@ void GlRenderer::Impl::PrepareSkiesAhead() {
   Scene* active = SceneManager::GetActiveScene();
   const SkyKey& shown = skyPictures[static_cast<size_t>(shownSky)].key;
   if (!active || shown.width <= 0) return;
-  bool nearest = true;
+  // Nearest first: the first sky coming is drawn ahead into the spare picture, the second has
+  // its texture uploaded (a switch to it draws its picture at once); one of those steps a frame.
+  // A sky's texture is needed only to draw its picture: it is held while the sky is one of the
+  // first two coming and in no picture, and let go otherwise (a sky picture at 540 x 960 is
+  // drawn from a 1 MB texture, and the hub names five skies).
+  int coming = 0;
+  bool stepTaken = false;
   for (const std::shared_ptr<Resource>& r : active->upcomingSkyboxes) {
     const Material* m = dynamic_cast<const Material*>(r.get());
     if (!m || m->isEmpty) continue;
     const SkyKey key = MakeSkyKey(*m, shown.width, shown.height);
-    if (key == shown) continue;
-    const bool textureReady = !m->mainTexture || m->mainTexture->isEmpty || cache.HasTexture(m->mainTexture);
-    if (nearest && SpareSkyPicture(key) && !FindSkyPicture(key)) {
-      if (textureReady)
-        MakeSkyPicture(skyPictures[static_cast<size_t>(1 - shownSky)], key, *m, (key.height + kSkyAheadBands - 1) / kSkyAheadBands);
-      else cache.Texture(m->mainTexture);
-      glBindFramebuffer(GL_FRAMEBUFFER, 0);
-      return;
+    const bool textured = m->mainTexture && !m->mainTexture->isEmpty;
+    const int place = key == shown ? -1 : coming++;
+    const bool pictured = place < 0 || FindSkyPicture(key);
+    if (pictured || place > 1) {
+      if (textured) cache.Forget(m->mainTexture);
+      continue;
     }
-    nearest = false;
+    if (stepTaken) continue;
+    const bool textureReady = !textured || cache.HasTexture(m->mainTexture);
     if (!textureReady) {
       cache.Texture(m->mainTexture);
-      return;
+      stepTaken = true;
+    } else if (place == 0 && SpareSkyPicture(key)) {
+      MakeSkyPicture(skyPictures[static_cast<size_t>(1 - shownSky)], key, *m, (key.height + kSkyAheadBands - 1) / kSkyAheadBands);
+      glBindFramebuffer(GL_FRAMEBUFFER, 0);
+      stepTaken = true;
     }
   }
 }
@@ -1019,7 +1028,7 @@ void GlRenderer::Impl::DrawSkyPicture(const Material* sky, const Rect& px) {
   glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
   glDisable(GL_BLEND);
-  skyProgram.Use();
+  if (!skyProgram.Use()) return;
   const float aspect = px.height > 0 ? px.width / px.height : 1.0f;
   const bool textured = sky->mainTexture && !sky->mainTexture->isEmpty && sky->mainTexture->width > 0;
   SetUniform(skyProgram.Uniform("uUseTexture"), textured ? 1 : 0);
@@ -1194,9 +1203,12 @@ void GlRenderer::Impl::DrawShadowMap(bool inPart) {
   // Both faces: thin parts (planes, wings) cast shadows too.
   glDisable(GL_CULL_FACE);
   glDisable(GL_BLEND);
+  if (!shadowProgram.Use()) {  // the map stays cleared: no shadows
+    glDisable(GL_SCISSOR_TEST);
+    return;
+  }
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(kShadowSlopeBias, kShadowConstantBias);
-  shadowProgram.Use();
   GLint locModel = shadowProgram.Uniform("uModel");
   SetUniform(shadowProgram.Uniform("uLightViewProj"), shadowLightViewProj);
   // The casters as the map holds them.
@@ -1250,6 +1262,7 @@ void GlRenderer::Impl::DrawMesh(const engine::DrawItem& item, const Matrix4& vie
   const bool receive = Receives(item);
   const bool textured = m.mainTexture && !m.mainTexture->isEmpty;
   if (perVertex && !UseVertexLitVariant(textured, receive && !m.unlit, s.alphaTest)) return;
+  if (!meshProgram) return;
   SetUniform(mu.model, item.model);
   SetUniform(mu.normalMatrix, glm::transpose(glm::inverse(glm::mat3(item.model))));
   SetUniform(mu.viewProj, viewProj);
@@ -1340,7 +1353,7 @@ void GlRenderer::Impl::DrawGlow(Highlighter& h, const Camera& cam, const Matrix4
   ++stats.glowingObjects;
   Color c = h.glowColor();
 
-  glowProgram.Use();
+  if (!glowProgram.Use()) return;
   GLint locModel = glowProgram.Uniform("uModel"), locCenter = glowProgram.Uniform("uCenter");
   GLint locWidth = glowProgram.Uniform("uWidth"), locColor = glowProgram.Uniform("uColor");
   SetUniform(glowProgram.Uniform("uViewProj"), viewProj);
@@ -1539,7 +1552,7 @@ void GlRenderer::Impl::DrawUi(int w, int h) {
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  uiProgram.Use();
+  if (!uiProgram.Use()) return;
   float sw = dl.screenWidth > 0 ? static_cast<float>(dl.screenWidth) : static_cast<float>(w);
   float sh = dl.screenHeight > 0 ? static_cast<float>(dl.screenHeight) : static_cast<float>(h);
   SetUniform(uiProgram.Uniform("uScreen"), Vector2(sw, sh));
@@ -1615,6 +1628,16 @@ const char* RenderPassName(RenderPass pass) {
     case RenderPass::Copy: return "copy";
   }
   return "?";
+}
+
+std::vector<std::string> GlRenderer::programsBuilt() const {
+  std::vector<std::string> names;
+  for (const gl::Program* p : {&impl_->uiProgram, &impl_->pixelLitProgram, &impl_->shadowProgram, &impl_->skyProgram,
+                               &impl_->glowProgram})
+    if (p->built()) names.push_back(p->name());
+  for (const std::unique_ptr<gl::Program>& p : impl_->vertexLitPrograms)
+    if (p && p->built()) names.push_back(p->name());
+  return names;
 }
 
 void GlRenderer::SetOverlayLines(std::vector<OverlayText> lines) { impl_->overlayLines = std::move(lines); }

@@ -112,6 +112,9 @@ class GlRenderer {
   bool SaveScreenshot(const std::string& path, std::string* error = nullptr);
 
   const RenderStats& stats() const;
+  /// The names of the shader programs built so far ("ui", "vertex-lit mesh", "shadow", "sky",
+  /// "glow", "mesh"): each is built the first time something is drawn with it.
+  std::vector<std::string> programsBuilt() const;
   /// "OpenGL 4.5 (Core Profile) Mesa …" or "OpenGL ES 3.2 Mesa …".
   std::string contextDescription() const;
 

@@ -235,6 +235,14 @@ GLuint ResourceCache::Texture(const std::shared_ptr<const engine::Texture>& text
   return g.id;
 }
 
+void ResourceCache::Forget(const std::shared_ptr<const engine::Texture>& texture) {
+  if (!texture) return;
+  const auto it = textures_.find(texture.get());
+  if (it == textures_.end()) return;
+  Release(it->second);
+  textures_.erase(it);
+}
+
 size_t ResourceCache::meshBytes() const {
   size_t n = 0;
   for (const auto& [k, g] : meshes_) n += g.bytes;

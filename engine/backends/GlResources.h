@@ -46,6 +46,8 @@ class ResourceCache {
   GLuint Texture(const std::shared_ptr<const engine::Texture>& texture, int dropLevels = 0);
   /// Whether the texture has a GPU copy of its current pixels (Texture would upload nothing).
   bool HasTexture(const std::shared_ptr<const engine::Texture>& texture) const;
+  /// Lets the texture's GPU copy go (if it has one); a later Texture call uploads it again.
+  void Forget(const std::shared_ptr<const engine::Texture>& texture);
   /// The most levels Texture may leave out.
   static constexpr int kMaxDroppedLevels = 2;
   GLuint white() const { return white_; }

@@ -97,10 +97,10 @@ bool WriteProfile(const std::string& path, const std::vector<ProfileRow>& rows, 
   return ok;
 }
 
-// The most memory the process has held at once (resident set, MB; shared library pages such as
+// The most memory the process has held at once (resident set, MiB; shared library pages such as
 // the software rasteriser's compiler count in full), or a negative number where the system does
 // not say.
-double PeakResidentMb() {
+double PeakResidentMiB() {
   std::FILE* f = std::fopen("/proc/self/status", "r");
   if (!f) return -1;
   char line[256];
@@ -290,9 +290,9 @@ int RunWindow(const WindowRunOptions& options, std::function<bool()> beforeFrame
                   frames, drawnFrames, frameMs.median(), frameMs.p99());
     Log::Info(line);
   }
-  if (const double peak = PeakResidentMb(); peak > 0) {
+  if (const double peak = PeakResidentMiB(); peak > 0) {
     char line[96];
-    std::snprintf(line, sizeof line, "peak memory %.1f MB (resident)", peak);
+    std::snprintf(line, sizeof line, "peak memory %.1f MiB (resident)", peak);
     Log::Info(line);
   }
   if (profiling) {
