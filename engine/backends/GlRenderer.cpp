@@ -267,8 +267,8 @@ struct GlRenderer::Impl {
   // sky into the spare picture, or else reads and uploads another coming sky's texture, so that
   // a switch never waits for a file either; lets go of the sky textures no longer needed.
   void PrepareSkiesAhead();
-  // The textures uploaded to draw sky pictures (they are let go once no picture is to be drawn
-  // from them).
+  // The textures uploaded to draw sky pictures (let go once their sky is neither shown nor
+  // coming, or shown and in its picture).
   std::vector<std::weak_ptr<const Texture>> skyTextures;
   GLuint SkyTexture(const std::shared_ptr<Texture>& t);
   // Mesa's software rasterisers shade every sample on the CPU: multisampling and soft shadows
@@ -998,22 +998,21 @@ void GlRenderer::Impl::PrepareSkiesAhead() {
   if (!active || shown.width <= 0) return;
   // Nearest first: the first sky coming is drawn ahead into the spare picture, and the others
   // have their textures uploaded (a switch to one draws its picture at once); one of those
-  // steps a frame. A sky's texture is needed only to draw its picture: it is let go once the
-  // sky is in a picture, and when the sky is no longer named as coming (a sky picture at
-  // 540 x 960 is drawn from a 1 MB texture; the hub names five skies and starts on a sixth).
+  // steps a frame. The textures of skies no longer shown nor named as coming are let go (the
+  // hub starts on a sky of its own before the carousel names five; a screen with one sky needs
+  // its texture again only at a new window size).
   std::vector<const Texture*> wanted;
   bool nearest = true, stepTaken = false;
   for (const std::shared_ptr<Resource>& r : active->upcomingSkyboxes) {
     const Material* m = dynamic_cast<const Material*>(r.get());
     if (!m || m->isEmpty) continue;
+    const bool textured = m->mainTexture && !m->mainTexture->isEmpty;
+    if (textured) wanted.push_back(m->mainTexture.get());
     const SkyKey key = MakeSkyKey(*m, shown.width, shown.height);
     if (key == shown) continue;
     const bool spare = nearest && SpareSkyPicture(key);
     nearest = false;
-    if (FindSkyPicture(key)) continue;
-    const bool textured = m->mainTexture && !m->mainTexture->isEmpty;
-    if (textured) wanted.push_back(m->mainTexture.get());
-    if (stepTaken) continue;
+    if (stepTaken || (spare && FindSkyPicture(key))) continue;
     if (textured && !cache.HasTexture(m->mainTexture)) {
       SkyTexture(m->mainTexture);
       stepTaken = true;

@@ -5,10 +5,9 @@
 //   starts casting shadows shows the box's shadow on the ground, and the frame the box starts
 //   glowing shows the glow around it; later frames build nothing more;
 // - a sky read from a picture file is drawn into a picture of its own, and its texture let go;
-//   of four skies that the scene may switch to (a carousel's), only the textures of the two in
-//   no picture are held at rest (the shown sky and the nearest coming one are in pictures); a
-//   sky named no more lets its texture go, and switching to it shows it on its first frame,
-//   read from its file again.
+//   the skies a scene may switch to (a carousel's) keep theirs, until one is named no more:
+//   its texture is let go, and switching to it shows it on its first frame, read from its file
+//   again.
 // The game is started but not booted: the check draws a scene of its own.
 // usage: on_demand_check OUT_DIR (the sky pictures are written there)
 #include <algorithm>
@@ -202,24 +201,23 @@ int main(int argc, char** argv) {
       fail("a sky alone keeps its texture after its picture was drawn (" +
            std::to_string(renderer->stats().textures) + " textures held)");
     if (!ShowsSky(frame(), 2)) fail("a sky alone no longer shows once its texture was let go");
-    // A carousel's four skies: at rest, the shown one and the nearest coming one are in
-    // pictures, and only the other two keep their textures.
+    // A carousel's four skies keep their textures, ready for a switch to any of them.
     for (int shown : {0, 1}) {
       ShowSky(shown, 4);
       if (!ShowsSky(frame(), shown)) fail("the first frame of sky " + std::to_string(shown) + " does not show it");
       for (int i = 0; i < 40; ++i) frame();
-      if (renderer->stats().textures != 2)
+      if (renderer->stats().textures != 4)
         fail("at rest on sky " + std::to_string(shown) + " the window holds " +
-             std::to_string(renderer->stats().textures) + " textures, not those of the two skies in no picture");
+             std::to_string(renderer->stats().textures) + " textures, not those of the four coming skies");
     }
     // Sky 3 is named no more: its texture is let go, and showing it reads its file again.
     ShowSky(1, 3);
     for (int i = 0; i < 10; ++i) frame();
-    if (renderer->stats().textures != 1)
+    if (renderer->stats().textures != 3)
       fail("a sky no longer coming keeps its texture (" + std::to_string(renderer->stats().textures) + " held)");
     ShowSky(3, 0);
     if (!ShowsSky(frame(), 3)) fail("the first frame of sky 3, read again from its file, does not show it");
-    if (status == 0) std::printf("on demand check: sky textures held only for skies in no picture, shown on their first frames\n");
+    if (status == 0) std::printf("on demand check: sky textures held for the coming skies alone, shown on their first frames\n");
   }
   return status;
 }
