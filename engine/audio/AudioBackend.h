@@ -3,6 +3,7 @@
 // nothing, keeps time from the game clock and records what was played. Sources, clips and the
 // listener talk only to this interface; no SDL type crosses it.
 #pragma once
+#include <memory>
 #include <string>
 
 #include "core/Math.h"
@@ -53,8 +54,11 @@ class AudioBackend {
   /// Short name for logs, e.g. "headless", "sdl-mixer".
   virtual const char* name() const = 0;
   /// Decodes a clip's file ahead of its first play (the SDL backend opens its device here on
-  /// first use). `seconds` gets the decoded length.
-  virtual DecodeResult Decode(const AudioClip& clip, double& seconds, std::string& error) { return DecodeResult::NotDecoding; }
+  /// first use). `seconds` gets the decoded length, `hold` what keeps the decoded samples: they
+  /// go once every hold on that file is gone, when no sound plays them any more.
+  virtual DecodeResult Decode(const AudioClip& clip, double& seconds, std::shared_ptr<void>& hold, std::string& error) {
+    return DecodeResult::NotDecoding;
+  }
   /// Starts a sound now; 0 if it cannot be played (no free channel, undecodable file).
   virtual BackendVoice Start(const VoiceStart& start) = 0;
   /// Stops a sound for good; unknown or finished voices are ignored.

@@ -64,7 +64,7 @@ std::shared_ptr<AudioClip> AudioClip::FromFile(std::string resourcePath, std::st
   // and the length is the one the mixer will actually play.
   if (audio::AudioService* service = audio::AudioService::Find()) {
     double seconds = 0;
-    switch (service->backend().Decode(*clip, seconds, error)) {
+    switch (service->backend().Decode(*clip, seconds, clip->samples_, error)) {
       case audio::DecodeResult::Decoded: clip->seconds_ = seconds; break;
       case audio::DecodeResult::Failed:
         Log::Warning("sound '" + clip->path_ + "' (" + clip->filePath_ + ") cannot be decoded: " + error);

@@ -40,6 +40,7 @@ class AudioClip : public Resource {
   std::string path_;
   std::string filePath_;
   double seconds_ = 0;
+  std::shared_ptr<void> samples_;  // keeps the backend's decoded samples of the file
   int frequency_ = 0;
   int channels_ = 0;
 };

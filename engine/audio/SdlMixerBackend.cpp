@@ -77,6 +77,8 @@ struct SdlMixerBackend::Impl {
   int bytesPerFrame = 0;
   int allocated = 0;
   std::unordered_map<std::string, Mix_Chunk*> chunks;  // by file path
+  std::unordered_map<std::string, int> liveClips;      // holds on decoded files, by file path
+  std::vector<std::string> unwanted;                   // files no clip needs, still playing
   std::unordered_map<BackendVoice, Voice> voices;
   std::vector<BackendVoice> owner = std::vector<BackendVoice>(kMaxChannels, 0);  // last voice started per channel
   std::unique_ptr<std::atomic<long long>[]> bytes = std::make_unique<std::atomic<long long>[]>(kMaxChannels);
@@ -193,15 +195,46 @@ struct SdlMixerBackend::Impl {
   void ReleaseIdleLongClips(const Mix_Chunk* keep) {
     for (auto it = chunks.begin(); it != chunks.end();) {
       Mix_Chunk* c = it->second;
-      bool playing = false;
-      for (int ch = 0; ch < allocated && !playing; ++ch) playing = Mix_Playing(ch) && Mix_GetChunk(ch) == c;
-      if (c != keep && c->alen >= kLongClipBytes && !playing) {
+      if (c != keep && c->alen >= kLongClipBytes && !ChunkPlaying(c)) {
         Mix_FreeChunk(c);
         it = chunks.erase(it);
       } else {
         ++it;
       }
     }
+  }
+
+  bool ChunkPlaying(const Mix_Chunk* c) const {
+    for (int ch = 0; ch < allocated; ++ch)
+      if (Mix_Playing(ch) && Mix_GetChunk(ch) == c) return true;
+    return false;
+  }
+
+  // One hold on a file's samples less (see Decode).
+  void HoldGone(const std::string& path) {
+    auto it = liveClips.find(path);
+    if (it == liveClips.end() || --it->second > 0) return;
+    liveClips.erase(it);
+    unwanted.push_back(path);
+    FreeUnwanted();
+  }
+
+  // Lets go of the samples of the files no clip needs any more, but not while they play.
+  void FreeUnwanted() {
+    std::erase_if(unwanted, [&](const std::string& path) {
+      if (auto it = chunks.find(path); it != chunks.end()) {
+        if (ChunkPlaying(it->second)) return false;
+        Mix_FreeChunk(it->second);
+        chunks.erase(it);
+      }
+      if (auto it = streams.find(path); it != streams.end()) {
+        if (it->second == streamMusic && StreamBusy()) return false;
+        if (it->second == streamMusic) streamMusic = nullptr;
+        Mix_FreeMusic(it->second);
+        streams.erase(it);
+      }
+      return true;
+    });
   }
 
   double Seconds(const Mix_Chunk* chunk) const {
@@ -237,7 +270,7 @@ struct SdlMixerBackend::Impl {
   }
 };
 
-SdlMixerBackend::SdlMixerBackend() : impl_(std::make_unique<Impl>()) {}
+SdlMixerBackend::SdlMixerBackend() : impl_(std::make_shared<Impl>()) {}
 
 SdlMixerBackend::~SdlMixerBackend() { impl_->Close(); }
 
@@ -258,23 +291,29 @@ size_t SdlMixerBackend::decodedBytes() const {
 
 bool SdlMixerBackend::streaming() const { return impl_->StreamBusy(); }
 
-DecodeResult SdlMixerBackend::Decode(const AudioClip& clip, double& seconds, std::string& error) {
+DecodeResult SdlMixerBackend::Decode(const AudioClip& clip, double& seconds, std::shared_ptr<void>& hold, std::string& error) {
   if (!EnsureOpen()) return DecodeResult::NotDecoding;
   double longSeconds = 0;
   if (impl_->IsLong(clip, longSeconds) && impl_->StreamFor(clip)) {
     seconds = longSeconds;
-    return DecodeResult::Decoded;
+  } else {
+    Mix_Chunk* chunk = impl_->ChunkFor(clip, error);
+    if (!chunk) return DecodeResult::Failed;
+    seconds = impl_->Seconds(chunk);
+    impl_->ReleaseIdleLongClips(nullptr);
   }
-  Mix_Chunk* chunk = impl_->ChunkFor(clip, error);
-  if (!chunk) return DecodeResult::Failed;
-  seconds = impl_->Seconds(chunk);
-  impl_->ReleaseIdleLongClips(nullptr);
+  ++impl_->liveClips[clip.filePath()];
+  std::erase(impl_->unwanted, clip.filePath());
+  hold = std::shared_ptr<void>(nullptr, [backend = std::weak_ptr<Impl>(impl_), path = clip.filePath()](void*) {
+    if (std::shared_ptr<Impl> impl = backend.lock()) impl->HoldGone(path);
+  });
   return DecodeResult::Decoded;
 }
 
 BackendVoice SdlMixerBackend::Start(const VoiceStart& start) {
   if (!start.clip) return 0;
   if (!EnsureOpen()) return impl_->silent ? impl_->silent->Start(start) : 0;
+  impl_->FreeUnwanted();
   double longSeconds = 0;
   if (!impl_->StreamBusy() && impl_->IsLong(*start.clip, longSeconds)) {
     if (Mix_Music* music = impl_->StreamFor(*start.clip)) {
@@ -330,6 +369,7 @@ void SdlMixerBackend::Stop(BackendVoice voice) {
   int ch = impl_->ChannelOf(voice);
   if (ch >= 0) Mix_HaltChannel(ch);
   impl_->voices.erase(voice);
+  impl_->FreeUnwanted();
 }
 
 void SdlMixerBackend::SetPaused(BackendVoice voice, bool paused) {
@@ -397,6 +437,7 @@ void SdlMixerBackend::StopAll() {
   }
   impl_->streamVoice = 0;
   impl_->voices.clear();
+  impl_->FreeUnwanted();
 }
 
 }  // namespace engine::audio

@@ -1,6 +1,7 @@
 // The real backend: plays clips through SDL_mixer, one mixer channel per sound; a long clip (the
 // music) is streamed from its file on the mixer's music stream instead of being decoded whole
-// (mute, volume, pause and position work on it as on a channel).
+// (mute, volume, pause and position work on it as on a channel). A file's samples are kept while
+// a clip of it lives (a screen's sounds go with the screen).
 // The device opens on first use. With no sound device it switches SDL to its "dummy" driver and
 // goes on silently; if even that fails it keeps time like the headless backend. No SDL type
 // appears here.
@@ -21,7 +22,7 @@ class SdlMixerBackend : public AudioBackend {
   SdlMixerBackend& operator=(const SdlMixerBackend&) = delete;
 
   const char* name() const override { return "sdl-mixer"; }
-  DecodeResult Decode(const AudioClip& clip, double& seconds, std::string& error) override;
+  DecodeResult Decode(const AudioClip& clip, double& seconds, std::shared_ptr<void>& hold, std::string& error) override;
   BackendVoice Start(const VoiceStart& start) override;
   void Stop(BackendVoice voice) override;
   void SetPaused(BackendVoice voice, bool paused) override;
@@ -47,7 +48,8 @@ class SdlMixerBackend : public AudioBackend {
 
  private:
   struct Impl;
-  std::unique_ptr<Impl> impl_;
+  // Shared so that a clip's hold on its samples can tell whether the backend is still there.
+  std::shared_ptr<Impl> impl_;
 };
 
 }  // namespace engine::audio

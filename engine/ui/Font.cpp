@@ -130,11 +130,16 @@ struct Font::Impl {
 
   void Reset() {
     Log::Warning("font atlas full at its largest size; starting it afresh");
+    Forget();
+    std::fill(atlas->alpha.begin(), atlas->alpha.end(), 0);
+    atlas->Apply();
+  }
+
+  // Every glyph gone from the atlas; the pixels are the caller's to clear.
+  void Forget() {
     glyphs.clear();
     shelves.clear();
     nextShelfY = 0;
-    std::fill(atlas->alpha.begin(), atlas->alpha.end(), 0);
-    atlas->Apply();
     ++generation;
   }
 
@@ -256,5 +261,15 @@ const std::shared_ptr<Texture>& Font::atlas() const {
 
 int Font::generation() const { return impl_->generation; }
 int Font::glyphCount() const { return static_cast<int>(impl_->glyphs.size()); }
+
+void Font::Empty() {
+  if (!impl_->atlas) return;
+  impl_->Forget();
+  Texture& atlas = *impl_->atlas;
+  // A new buffer, not a cleared one: the grown buffer's memory goes back.
+  std::vector<uint8_t>(static_cast<size_t>(kInitialAtlasSize) * kInitialAtlasSize, 0).swap(atlas.alpha);
+  atlas.width = atlas.height = kInitialAtlasSize;
+  atlas.Apply();
+}
 
 }  // namespace engine::ui

@@ -63,6 +63,10 @@ class Font {
   int generation() const;
   /// Glyphs in the atlas now.
   int glyphCount() const;
+  /// Starts the atlas afresh at its first size, its memory given back: every glyph is rendered
+  /// again on its next use (the generation changes). For a new screen, whose texts need few of
+  /// the glyphs the screens before it left there.
+  void Empty();
 
  private:
   struct Impl;

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/Engine.h"
+#include "core/Scene.h"
 #include "core/Screen.h"
 #include "core/Time.h"
 #include "ui/Button.h"
@@ -32,6 +33,9 @@ const UiDrawList& CurrentDrawList() {
 }
 
 UiSystem::UiSystem() {
+  // Room for more scenes than are ever loaded at once: a layout takes no heap memory.
+  sceneHandles_.reserve(kSceneRoom);
+  lastSceneHandles_.reserve(kSceneRoom);
   Engine::Get().AddHook(Hook::Render, [this] { BuildDrawList(); });
 }
 
@@ -73,7 +77,19 @@ void UiSystem::BuildDrawList() {
   builtFrame_ = Time::frameCount();
 }
 
+bool UiSystem::SceneGone() {
+  sceneHandles_.swap(lastSceneHandles_);
+  sceneHandles_.clear();
+  for (int i = 0; i < SceneManager::sceneCount(); ++i) sceneHandles_.push_back(SceneManager::GetSceneAt(i)->handle());
+  for (int handle : lastSceneHandles_)
+    if (std::find(sceneHandles_.begin(), sceneHandles_.end(), handle) == sceneHandles_.end()) return true;
+  return false;
+}
+
 void UiSystem::LayoutPass(bool forDrawing) {
+  // The atlas keeps every glyph shown since start (it has grown to 1024 × 2048 by the end of the
+  // game); once a screen is gone, the screens still loaded fill it again with what they show.
+  if (SceneGone() && font_) font_->Empty();
   roots_.clear();
   for (Canvas* c : canvases_)
     if (c->isActiveAndEnabled() && c->isRootCanvas()) roots_.push_back(c);

@@ -54,7 +54,8 @@ class UiSystem {
   /// Places every element of every enabled root canvas (writes the Transforms) and collects
   /// the pointer targets in drawing order.
   void Layout();
-  /// Layout, then the draw list.
+  /// Layout, then the draw list. The first layout after a scene was unloaded empties the
+  /// font's atlas (Font::Empty): the texts still shown fill it again with what they show.
   void BuildDrawList();
   const UiDrawList& drawList() const { return drawList_; }
   /// Frame number (Time::frameCount) of the last BuildDrawList; -1 before the first.
@@ -91,6 +92,8 @@ class UiSystem {
     float referencePixelsPerUnit;
   };
   void LayoutPass(bool forDrawing);
+  // Whether a scene loaded at the last layout has been unloaded since.
+  bool SceneGone();
   void Walk(GameObject& object, const NodeState& parent, bool isRoot, bool forDrawing);
 
   std::vector<Canvas*> canvases_;
@@ -101,6 +104,9 @@ class UiSystem {
   std::unique_ptr<Font> font_;
   long long nextEnableOrder_ = 0;
   long long builtFrame_ = -1;
+  // The scenes loaded at this layout and at the one before.
+  static constexpr size_t kSceneRoom = 16;
+  std::vector<int> sceneHandles_, lastSceneHandles_;
 };
 
 }  // namespace engine::ui

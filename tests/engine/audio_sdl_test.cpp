@@ -144,6 +144,45 @@ TEST(AudioSdlMusic, LongClipStreamsFromItsFile) {
   EXPECT_TRUE(w.log.errors.empty());
 }
 
+// A screen's sounds are decoded when it loads them; once the last clip of a file is gone (the
+// screen unloaded and its assets released), so are its samples, but a sound still playing them
+// plays on and lets them go when it stops.
+TEST(AudioSdlClips, SamplesGoWithTheLastClipOfTheirFile) {
+  DriverEnv env("dummy");
+  audio_test::AudioWorld w(engine::audio::Backend::Sdl);
+  ASSERT_TRUE(Mixer());
+  w.WriteClip("Sounds/roar", 2.0);
+  w.WriteClip("Sounds/click", 0.2);
+  auto click = engine::Resources::Load<AudioClip>("Sounds/click");
+  const size_t withClick = Mixer()->decodedBytes();
+  ASSERT_GT(withClick, 0u);
+  // 2 s in the mixer's 44.1 kHz stereo: about 350 KB.
+  auto roar = engine::Resources::Load<AudioClip>("Sounds/roar");
+  auto sameFile = AudioClip::FromFile("Sounds/roar", roar->filePath());
+  const size_t withRoar = Mixer()->decodedBytes();
+  EXPECT_GT(withRoar, withClick + 300'000);
+  EXPECT_FALSE(sameFile->isEmpty);
+
+  const engine::audio::BackendVoice voice = Mixer()->Start({.clip = roar.get(), .loop = true});
+  ASSERT_NE(voice, 0);
+  roar.reset();
+  engine::Resources::UnloadUnusedAssets();
+  EXPECT_EQ(Mixer()->decodedBytes(), withRoar) << "another clip of the file is still there";
+  sameFile.reset();
+  EXPECT_TRUE(Mixer()->IsPlaying(voice));
+  EXPECT_EQ(Mixer()->decodedBytes(), withRoar) << "still playing";
+  Mixer()->Stop(voice);
+  EXPECT_EQ(Mixer()->decodedBytes(), withClick);
+
+  // Loaded again, it is decoded again and plays.
+  roar = engine::Resources::Load<AudioClip>("Sounds/roar");
+  EXPECT_EQ(Mixer()->decodedBytes(), withRoar);
+  const engine::audio::BackendVoice again = Mixer()->Start({.clip = roar.get()});
+  EXPECT_TRUE(Mixer()->IsPlaying(again));
+  Mixer()->StopAll();
+  EXPECT_TRUE(w.log.errors.empty());
+}
+
 // "dummy" is asked for directly; "no-such-driver" cannot open, so the backend falls back to dummy.
 INSTANTIATE_TEST_SUITE_P(Drivers, AudioSdlBackend, ::testing::Values("dummy", "no-such-driver"),
                          [](const ::testing::TestParamInfo<const char*>& i) {

@@ -1,13 +1,17 @@
 // Lettering: Chinese and English text becomes glyph quads from the font atlas, wraps and aligns
-// in its rectangle, and a steady screen reuses the atlas without growing it or allocating.
+// in its rectangle, and a steady screen reuses the atlas without growing it or allocating; a new
+// screen starts the atlas afresh.
 #include <atomic>
+#include <cmath>
 #include <cstdlib>
 #include <new>
 
+#include "core/Scene.h"
 #include "engine/ui_test_util.h"
 #include "render/Texture.h"
 #include "ui/Font.h"
 #include "ui/Text.h"
+#include "ui/Utf8.h"
 
 // Counts heap allocations while g_countAllocations is set (the steady-screen test below).
 namespace {
@@ -367,6 +371,50 @@ TEST_F(TextTest, FullAtlasGrowsAndKeepsItsGlyphs) {
   for (int y = 0; y < first.height; ++y)
     for (int x = 0; x < first.width; ++x) after.push_back(texel(first.atlasX + x, first.atlasY + y));
   EXPECT_EQ(after, before);
+}
+
+TEST_F(TextTest, ANewScreenStartsTheAtlasAfreshWithOnlyTheGlyphsItShows) {
+  ui::Font& font = TheFont();
+  const Texture& atlas = *font.atlas();
+  SceneManager::RegisterScene("First", "Scenes/First", {[&](Scene&) {
+                                canvas = MakeCanvas("FirstCanvas");
+                                std::string many;
+                                for (char32_t c = 0x4E00; c < 0x4E00 + 300; ++c) ui::AppendUtf8(many, c);
+                                MakeText(many, Vector2(540, 960), Vector2(1000, 1800))->fontSize = 60;
+                              }});
+  ASSERT_TRUE(SceneManager::SetActiveScene(SceneManager::LoadScene("First")));
+  Frame();
+  const int startSize = 512;
+  ASSERT_GT(atlas.width * atlas.height, startSize * startSize) << "the first screen grew the atlas";
+
+  Text* next = nullptr;
+  SceneManager::RegisterScene("Next", "Scenes/Next", {[&](Scene&) {
+                                canvas = MakeCanvas("NextCanvas");
+                                next = MakeText("恐龙 OK", Vector2(540, 960), Vector2(800, 100));
+                              }});
+  Scene* first = SceneManager::GetActiveScene();
+  ASSERT_TRUE(SceneManager::SetActiveScene(SceneManager::LoadScene("Next")));
+  SceneManager::UnloadSceneAsync(first->name());
+  Frame();
+  Frame();
+  ASSERT_NE(next, nullptr);
+  EXPECT_EQ(atlas.width, startSize);
+  EXPECT_EQ(atlas.height, startSize);
+  EXPECT_EQ(atlas.alpha.size(), static_cast<size_t>(startSize) * startSize);
+  EXPECT_EQ(font.glyphCount(), 5) << "恐, 龙, the space, O and K";
+  // The new screen's letters are drawn from the fresh atlas, each quad over inked texels (the
+  // texture's v runs up from its last row).
+  const UiDrawList& list = CurrentDrawList();
+  ASSERT_EQ(list.triangleCount(), 8);
+  for (size_t q = 0; q < list.vertices.size(); q += 4) {
+    const Vector2 a = list.vertices[q].uv, b = list.vertices[q + 2].uv;
+    const int top = static_cast<int>(std::lround((1.0f - b.y) * startSize)), bottom = static_cast<int>(std::lround((1.0f - a.y) * startSize));
+    int inked = 0;
+    for (int y = top; y < bottom; ++y)
+      for (int x = static_cast<int>(std::lround(a.x * startSize)); x < static_cast<int>(std::lround(b.x * startSize)); ++x)
+        inked += atlas.alpha[static_cast<size_t>(y) * startSize + x] > 128;
+    EXPECT_GT(inked, 10) << "glyph " << q / 4;
+  }
 }
 
 TEST_F(TextTest, BrokenTextAndAMissingFontDoNotBreakTheScreen) {
