@@ -223,12 +223,36 @@ std::shared_ptr<engine::Mesh> LowDetail(const std::shared_ptr<engine::Mesh>& mes
   return mesh;
 }
 
-void RigDinosaur(int dino, engine::GameObject* root, bool lowDetail) {
+namespace {
+
+// The renderers of a part of the model that would be shown (itself and its parents up to the
+// part switched on), whether or not the model itself is.
+void ShownRenderers(const engine::GameObject& g, std::vector<engine::MeshRenderer*>& out) {
+  if (!g.activeSelf()) return;
+  for (const auto& c : g.components())
+    if (auto* r = dynamic_cast<engine::MeshRenderer*>(c.get())) out.push_back(r);
+  for (const auto& child : g.children()) ShownRenderers(*child, out);
+}
+
+// What the model of dinosaur `dino` is made of, piece by piece (see Pieces): with `geometry`
+// the triangles too, else only where each piece is (all a rig needs).
+struct ModelPieces {
+  std::array<PieceBuild, kPieceCount> builds;
+  // The enemies' pieces also come in the coarsest shapes, drawn when the enemy is far off.
+  std::array<PieceBuild, kPieceCount> farBuilds;
+  Vector3 modelCentre{0.0f};
+  float height = 1.0f;
+};
+
+ModelPieces Pieces(int dino, bool lowDetail, bool geometry) {
   const models::DinoSpec& spec = models::DinoModel(dino);
-  // Build the complete model once at the origin, read its primitives, and merge them.
+  ModelPieces out;
+  // Build the complete model once at the origin, out of sight, read its primitives, and merge
+  // them.
   engine::GameObject* scratch = engine::CreateObject("scratch");
+  scratch->SetActive(false);
   engine::GameObject* model = models::BuildCompleteModel(dino, &scratch->transform);
-  const Vector3 modelCentre = (spec.minPoint + spec.maxPoint) * 0.5f;
+  out.modelCentre = (spec.minPoint + spec.maxPoint) * 0.5f;
 
   // Legs: where the front legs end and the back ones begin along the body (quadrupeds).
   float legMin = 1e30f, legMax = -1e30f;
@@ -242,18 +266,16 @@ void RigDinosaur(int dino, engine::GameObject* root, bool lowDetail) {
   const bool quadruped = legMax > legMin && (legMax - legMin) > 0.25f * length;
   const float legSplit = (legMin + legMax) * 0.5f;
 
-  std::array<PieceBuild, kPieceCount> builds;
-  // The enemies' pieces also come in the coarsest shapes, drawn when the enemy is far off.
-  std::array<PieceBuild, kPieceCount> farBuilds;
   const engine::Matrix4 toModel = model->transform.worldToLocalMatrix();
   // The player's dinosaur is merged into pieces, which the renderer draws whole: each primitive
   // is taken in the shape the renderer itself would draw it in at the size it has on this
   // screen with the follow camera at its nearest (rounded edges a pixel or two across are cut
   // corners). The enemies, a dozen seen from afar, are simpler still.
-  const float height = std::max(1.0f, spec.maxPoint.y - spec.minPoint.y);
-  const float scale = kDinosaurHeight / height;
+  out.height = std::max(1.0f, spec.maxPoint.y - spec.minPoint.y);
+  const float scale = kDinosaurHeight / out.height;
   const float pixelsPerUnit = static_cast<float>(engine::Screen::height()) /
                               (2.0f * kNearestCameraDistance * std::tan(glm::radians(kCameraFieldOfView) * 0.5f));
+  std::vector<engine::MeshRenderer*> renderers;
   for (auto& child : model->children()) {
     if (!child->activeSelf() || child->name == spec.stand.name) continue;
     std::string group = "core";
@@ -262,8 +284,10 @@ void RigDinosaur(int dino, engine::GameObject* root, bool lowDetail) {
       if (n >= 1 && n <= static_cast<int>(spec.parts.size())) group = spec.parts[static_cast<size_t>(n - 1)].group;
     }
     const Vector3 partCentre = child->transform.localPosition;
-    const Piece piece = PieceOf(spec, group, partCentre, modelCentre, legSplit, quadruped);
-    for (engine::MeshRenderer* r : child->GetComponentsInChildren<engine::MeshRenderer>()) {
+    const Piece piece = PieceOf(spec, group, partCentre, out.modelCentre, legSplit, quadruped);
+    renderers.clear();
+    ShownRenderers(*child, renderers);
+    for (engine::MeshRenderer* r : renderers) {
       auto mesh = r->mesh();
       auto material = r->sharedMaterial();
       if (!mesh || !material) continue;
@@ -272,21 +296,67 @@ void RigDinosaur(int dino, engine::GameObject* root, bool lowDetail) {
         mesh = LowDetail(mesh);
       else
         mesh = engine::Mesh::ForPixels(mesh, 2.0f * glm::length(mesh->bounds().Transformed(m).extents) * scale * pixelsPerUnit);
+      out.builds[piece].bounds.Encapsulate(mesh->bounds().Transformed(m));
+      if (!geometry) continue;
       // Bolts are a few pixels at the adventure's distance: drawn with the joints, one draw less
       // for every piece.
       if (material == models::BoltMaterial()) material = models::JointMaterial();
-      auto& slot = builds[piece].byMaterial[material.get()];
+      auto& slot = out.builds[piece].byMaterial[material.get()];
       slot.first = material;
       Append(slot.second, *mesh, m);
       if (lowDetail) {
-        auto& far = farBuilds[piece].byMaterial[material.get()];
+        auto& far = out.farBuilds[piece].byMaterial[material.get()];
         far.first = material;
         Append(far.second, mesh->lods.empty() ? *mesh : *mesh->lods.back().mesh, m);
       }
-      builds[piece].bounds.Encapsulate(mesh->bounds().Transformed(m));
     }
   }
   engine::Destroy(scratch);
+  return out;
+}
+
+// Puts the merged meshes and their materials on a rig's pieces.
+void Dress(DinosaurRig& rig, ModelPieces& model, bool lowDetail) {
+  for (int i = 0; i < kPieceCount; ++i) {
+    engine::Transform* piece = rig.pieces[static_cast<size_t>(i)].get();
+    if (!piece) continue;
+    PieceBuild& b = model.builds[static_cast<size_t>(i)];
+    std::vector<std::shared_ptr<engine::Material>> materials;
+    auto mesh = MergedMesh(b, piece->localPosition, materials);
+    if (lowDetail) {
+      // Same materials in the same order (both builds are keyed alike): the renderer may draw
+      // the stand-in for the whole piece.
+      std::vector<std::shared_ptr<engine::Material>> same;
+      mesh->lods.push_back({MergedMesh(model.farBuilds[static_cast<size_t>(i)], piece->localPosition, same), kEnemyFarPixels});
+    }
+    piece->gameObject().GetComponent<engine::MeshFilter>()->mesh = mesh;
+    piece->gameObject().GetComponent<engine::MeshRenderer>()->SetSharedMaterials(std::move(materials));
+  }
+}
+
+// A player's dinosaur gets its meshes when it first wakes: the scene holds all five and plays
+// one, and the merged meshes of each are half a megabyte.
+class DinosaurDress : public engine::Component {
+ public:
+  int dino = 1;
+  void Awake() override {
+    auto* rig = GetComponent<DinosaurRig>();
+    if (!rig) return;
+    ModelPieces model = Pieces(dino, false, true);
+    Dress(*rig, model, false);
+  }
+};
+
+}  // namespace
+
+void RigDinosaur(int dino, engine::GameObject* root, bool lowDetail) {
+  const models::DinoSpec& spec = models::DinoModel(dino);
+  // The enemies' template is copied for every enemy: its meshes are made now and shared. A
+  // player's dinosaur has only where its pieces are until it wakes (DinosaurDress).
+  ModelPieces model = Pieces(dino, lowDetail, lowDetail);
+  const Vector3 modelCentre = model.modelCentre;
+  const float height = model.height;
+  const float scale = kDinosaurHeight / height;
 
   // visual: turns the model's forward onto +z and scales it to the adventure's size.
   engine::GameObject* visual = engine::CreateObject("visual", &root->transform);
@@ -303,8 +373,8 @@ void RigDinosaur(int dino, engine::GameObject* root, bool lowDetail) {
   static constexpr std::array<const char*, kPieceCount> kNames = {"body", "head", "tail", "legFrontNear", "legFrontFar",
                                                                   "legBackNear", "legBackFar", "wingNear", "wingFar"};
   for (int i = 0; i < kPieceCount; ++i) {
-    PieceBuild& b = builds[static_cast<size_t>(i)];
-    if (b.byMaterial.empty()) continue;
+    PieceBuild& b = model.builds[static_cast<size_t>(i)];
+    if (b.bounds.isEmpty()) continue;
     const Vector3 mn = b.bounds.min(), mx = b.bounds.max(), c = b.bounds.center;
     Vector3 pivot = c;
     const Vector3 f = rig->forward;
@@ -323,21 +393,17 @@ void RigDinosaur(int dino, engine::GameObject* root, bool lowDetail) {
       case kWingFar: pivot = Vector3(c.x, c.y, c.z) - glm::cross(Vector3(0, 1, 0), f) * (glm::dot(c - modelCentre, glm::cross(Vector3(0, 1, 0), f)) * 0.9f); break;
       default: pivot = Vector3(c.x, mx.y, c.z); break;  // legs hang from their top
     }
-    std::vector<std::shared_ptr<engine::Material>> materials;
-    auto mesh = MergedMesh(b, pivot, materials);
-    if (lowDetail) {
-      // Same materials in the same order (both builds are keyed alike): the renderer may draw
-      // the stand-in for the whole piece.
-      std::vector<std::shared_ptr<engine::Material>> same;
-      mesh->lods.push_back({MergedMesh(farBuilds[static_cast<size_t>(i)], pivot, same), kEnemyFarPixels});
-    }
     engine::GameObject* g = engine::CreateObject(kNames[static_cast<size_t>(i)], &rigObj->transform);
     g->transform.localPosition = pivot;
-    g->AddComponent<engine::MeshFilter>(mesh);
+    g->AddComponent<engine::MeshFilter>(nullptr);
     auto* renderer = g->AddComponent<engine::MeshRenderer>();
-    renderer->SetSharedMaterials(std::move(materials));
     if (lowDetail) renderer->shadowCastDistance = kEnemyShadowReach;
     rig->pieces[static_cast<size_t>(i)] = &g->transform;
+  }
+  if (lowDetail) {
+    Dress(*rig, model, true);
+  } else {
+    root->AddComponent<DinosaurDress>()->dino = dino;
   }
 
   auto* anim = root->AddComponent<engine::Animator>();

@@ -264,9 +264,13 @@ struct GlRenderer::Impl {
   // the next `rows` rows of it.
   void MakeSkyPicture(SkyPicture& p, const SkyKey& key, const Material& sky, int rows = 1 << 30);
   // On a frame that drew neither a sky's picture nor the shadow map: draws the nearest coming
-  // sky into the spare picture, or else reads and uploads one coming sky's texture, so that a
-  // switch never waits for a file either.
+  // sky into the spare picture, or else reads and uploads another coming sky's texture, so that
+  // a switch never waits for a file either; lets go of the sky textures no longer needed.
   void PrepareSkiesAhead();
+  // The textures uploaded to draw sky pictures (let go once their sky is neither shown nor
+  // coming, or shown and in its picture).
+  std::vector<std::weak_ptr<const Texture>> skyTextures;
+  GLuint SkyTexture(const std::shared_ptr<Texture>& t);
   // Mesa's software rasterisers shade every sample on the CPU: multisampling and soft shadows
   // there cost more than a whole frame's budget, so they draw without them.
   bool softwareRasteriser = false;
@@ -992,35 +996,45 @@ void GlRenderer::Impl::PrepareSkiesAhead() {
   Scene* active = SceneManager::GetActiveScene();
   const SkyKey& shown = skyPictures[static_cast<size_t>(shownSky)].key;
   if (!active || shown.width <= 0) return;
-  // Nearest first: the first sky coming is drawn ahead into the spare picture, the second has
-  // its texture uploaded (a switch to it draws its picture at once); one of those steps a frame.
-  // A sky's texture is needed only to draw its picture: it is held while the sky is one of the
-  // first two coming and in no picture, and let go otherwise (a sky picture at 540 x 960 is
-  // drawn from a 1 MB texture, and the hub names five skies).
-  int coming = 0;
-  bool stepTaken = false;
+  // Nearest first: the first sky coming is drawn ahead into the spare picture, and the others
+  // have their textures uploaded (a switch to one draws its picture at once); one of those
+  // steps a frame. The textures of skies no longer shown nor named as coming are let go (the
+  // hub starts on a sky of its own before the carousel names five; a screen with one sky needs
+  // its texture again only at a new window size).
+  std::vector<const Texture*> wanted;
+  bool nearest = true, stepTaken = false;
   for (const std::shared_ptr<Resource>& r : active->upcomingSkyboxes) {
     const Material* m = dynamic_cast<const Material*>(r.get());
     if (!m || m->isEmpty) continue;
-    const SkyKey key = MakeSkyKey(*m, shown.width, shown.height);
     const bool textured = m->mainTexture && !m->mainTexture->isEmpty;
-    const int place = key == shown ? -1 : coming++;
-    const bool pictured = place < 0 || FindSkyPicture(key);
-    if (pictured || place > 1) {
-      if (textured) cache.Forget(m->mainTexture);
-      continue;
-    }
-    if (stepTaken) continue;
-    const bool textureReady = !textured || cache.HasTexture(m->mainTexture);
-    if (!textureReady) {
-      cache.Texture(m->mainTexture);
+    if (textured) wanted.push_back(m->mainTexture.get());
+    const SkyKey key = MakeSkyKey(*m, shown.width, shown.height);
+    if (key == shown) continue;
+    const bool spare = nearest && SpareSkyPicture(key);
+    nearest = false;
+    if (stepTaken || (spare && FindSkyPicture(key))) continue;
+    if (textured && !cache.HasTexture(m->mainTexture)) {
+      SkyTexture(m->mainTexture);
       stepTaken = true;
-    } else if (place == 0 && SpareSkyPicture(key)) {
+    } else if (spare) {
       MakeSkyPicture(skyPictures[static_cast<size_t>(1 - shownSky)], key, *m, (key.height + kSkyAheadBands - 1) / kSkyAheadBands);
       glBindFramebuffer(GL_FRAMEBUFFER, 0);
       stepTaken = true;
     }
   }
+  std::erase_if(skyTextures, [&](const std::weak_ptr<const Texture>& w) {
+    const std::shared_ptr<const Texture> t = w.lock();
+    if (t && std::find(wanted.begin(), wanted.end(), t.get()) != wanted.end()) return false;
+    if (t) cache.Forget(t);
+    return true;
+  });
+}
+
+GLuint GlRenderer::Impl::SkyTexture(const std::shared_ptr<Texture>& t) {
+  const bool known = std::any_of(skyTextures.begin(), skyTextures.end(),
+                                 [&](const std::weak_ptr<const Texture>& w) { return w.lock() == t; });
+  if (!known) skyTextures.push_back(t);
+  return cache.Texture(t);
 }
 
 void GlRenderer::Impl::DrawSkyPicture(const Material* sky, const Rect& px) {
@@ -1043,7 +1057,7 @@ void GlRenderer::Impl::DrawSkyPicture(const Material* sky, const Rect& px) {
     else
       scale.x = aspect / texAspect;
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, cache.Texture(sky->mainTexture));
+    glBindTexture(GL_TEXTURE_2D, SkyTexture(sky->mainTexture));
     SetUniform(skyProgram.Uniform("uTexture"), 0);
     SetUniform(skyProgram.Uniform("uTexScale"), scale);
     // The picture is stretched evenly over the view: one level of detail for all of it, worked

@@ -38,6 +38,9 @@ constexpr double kInterstitialSeconds = 20.0;
 
 void MainAdventure::Awake() {
   s_instance = this;
+  // The scene is drawn once before the first frame of play starts: already in the adventure's
+  // render settings, not with the screen before's finer shadow map (8 MB more for that frame).
+  InitRender();
   RegisterAdventureFields(*this);
   if (m_language == Language::AUTO) InitLanguage();
   engine::Ref<MainAdventure> self(this);

@@ -4,6 +4,8 @@
 
 #include "adventure_fixture.h"
 #include "physics/Physics.h"
+#include "render/Mesh.h"
+#include "render/MeshRenderer.h"
 #include "render/Quality.h"
 #include "state/AdventureHandOver.h"
 #include "state/GameDataManager.h"
@@ -40,6 +42,51 @@ TEST_F(AdventureRun, PlaySettingsHoldDuringPlayAndGoBackAfter) {
   EXPECT_EQ(store["dinoPlayTime"], "0");
   EXPECT_EQ(store["dinoTotalTime"], "300");
   EXPECT_EQ(GameDataManager::GetString("waitTime"), "2026/01/01 08:00:03");  // the full date and time
+}
+
+TEST_F(AdventureRun, TheFirstFrameItShowsIsAlreadyInItsRenderSettings) {
+  Start("cn");
+  Seconds(3);
+  const int hubLevel = engine::Quality::level();
+  ASSERT_NE(hubLevel, 2);
+  AdventureScene::TestLoad::Open(0, 60, "ChoiceDio");
+  // The frame at whose end the adventure is first there to be drawn, before its play starts.
+  for (int i = 0; i < 120 && !main(); ++i) Frames(1);
+  ASSERT_NE(main(), nullptr);
+  EXPECT_TRUE(IsActiveScene("Adventure"));
+  EXPECT_EQ(engine::Quality::level(), 2);
+  EXPECT_EQ(engine::Quality::shadowDistance(), 200.0f);
+  Seconds(1);
+  ASSERT_TRUE(main()->isGameing());
+  EXPECT_EQ(engine::Quality::level(), 2);
+  // Left: the level the hub had.
+  engine::Find("PanelInfo")->GetComponent<AdventureScene::PanelInfo>()->OnClickBack();
+  Seconds(3);
+  EXPECT_TRUE(IsActiveScene("ChoiceDio"));
+  EXPECT_EQ(engine::Quality::level(), hubLevel);
+}
+
+TEST_F(AdventureRun, OnlyTheDinosaurPlayedHoldsItsMergedModel) {
+  OpenAdventure(3, 60);
+  for (int i = 0; i < 5; ++i) {
+    engine::GameObject& dino = main()->m_dinosaurs[static_cast<size_t>(i)]->gameObject();
+    const auto renderers = dino.GetComponentsInChildren<engine::MeshRenderer>(true);
+    // Body, head, tail and legs at least, whether dressed or not.
+    ASSERT_GE(renderers.size(), 6u) << i;
+    size_t triangles = 0, withMesh = 0;
+    for (engine::MeshRenderer* r : renderers) {
+      if (!r->mesh()) continue;
+      ++withMesh;
+      triangles += r->mesh()->indices.size() / 3;
+      EXPECT_EQ(r->sharedMaterials().size(), r->mesh()->subMeshes.size()) << i;
+    }
+    if (i == 3) {
+      EXPECT_EQ(withMesh, renderers.size());
+      EXPECT_GT(triangles, 1000u);
+    } else {
+      EXPECT_EQ(withMesh, 0u) << "dinosaur index " << i << " is never shown";
+    }
+  }
 }
 
 TEST_F(AdventureRun, TimeRunsOutThenTheOfferThenTheCountdownThenTheGameOverPanelAndBack) {

@@ -4,10 +4,10 @@
 //   shadows and not glowing, is drawn without the shadow and glow programs; the frame the light
 //   starts casting shadows shows the box's shadow on the ground, and the frame the box starts
 //   glowing shows the glow around it; later frames build nothing more;
-// - of four skies read from picture files that the scene may switch to (a carousel's), only the
-//   texture of the second coming one is held at rest (the shown sky and the nearest coming one
-//   are in pictures of their own, the last is far off); switching to that last one shows it on
-//   its first frame, read from its file again.
+// - a sky read from a picture file is drawn into a picture of its own, and its texture let go;
+//   the skies a scene may switch to (a carousel's) keep theirs, until one is named no more:
+//   its texture is let go, and switching to it shows it on its first frame, read from its file
+//   again.
 // The game is started but not booted: the check draws a scene of its own.
 // usage: on_demand_check OUT_DIR (the sky pictures are written there)
 #include <algorithm>
@@ -68,13 +68,15 @@ void MakeSkies(const std::string& dir) {
   }
 }
 
-// Shows sky `shown`, the others coming nearest first in their order.
-void ShowSky(int shown) {
+// Shows sky `shown`; the first `named` skies are the ones coming, nearest first: the shown one,
+// then the others in their order.
+void ShowSky(int shown, int named) {
   Scene* s = SceneManager::GetActiveScene();
   s->skybox = g_skies[static_cast<size_t>(shown)];
   s->upcomingSkyboxes.clear();
+  if (named == 0) return;
   s->upcomingSkyboxes.push_back(g_skies[static_cast<size_t>(shown)]);
-  for (int i = 0; i < 4; ++i)
+  for (int i = 0; i < named; ++i)
     if (i != shown) s->upcomingSkyboxes.push_back(g_skies[static_cast<size_t>(i)]);
 }
 
@@ -190,18 +192,32 @@ int main(int argc, char** argv) {
     }
 
     MakeSkies(check.outDir);
+    // A sky of its own, no others coming: once its picture is drawn its texture is let go, and
+    // the frames go on showing it.
+    SceneManager::GetActiveScene()->skybox = g_skies[2];
+    frame();
+    for (int i = 0; i < 10; ++i) frame();
+    if (renderer->stats().textures != 0)
+      fail("a sky alone keeps its texture after its picture was drawn (" +
+           std::to_string(renderer->stats().textures) + " textures held)");
+    if (!ShowsSky(frame(), 2)) fail("a sky alone no longer shows once its texture was let go");
+    // A carousel's four skies keep their textures, ready for a switch to any of them.
     for (int shown : {0, 1}) {
-      ShowSky(shown);
+      ShowSky(shown, 4);
       if (!ShowsSky(frame(), shown)) fail("the first frame of sky " + std::to_string(shown) + " does not show it");
       for (int i = 0; i < 40; ++i) frame();
-      if (renderer->stats().textures != 1)
+      if (renderer->stats().textures != 4)
         fail("at rest on sky " + std::to_string(shown) + " the window holds " +
-             std::to_string(renderer->stats().textures) + " textures, not the second coming sky's alone");
+             std::to_string(renderer->stats().textures) + " textures, not those of the four coming skies");
     }
-    // Sky 3 is the last coming: its texture was let go.
-    ShowSky(3);
+    // Sky 3 is named no more: its texture is let go, and showing it reads its file again.
+    ShowSky(1, 3);
+    for (int i = 0; i < 10; ++i) frame();
+    if (renderer->stats().textures != 3)
+      fail("a sky no longer coming keeps its texture (" + std::to_string(renderer->stats().textures) + " held)");
+    ShowSky(3, 0);
     if (!ShowsSky(frame(), 3)) fail("the first frame of sky 3, read again from its file, does not show it");
-    if (status == 0) std::printf("on demand check: one sky texture held at rest, a sky let go shows on its first frame\n");
+    if (status == 0) std::printf("on demand check: sky textures held for the coming skies alone, shown on their first frames\n");
   }
   return status;
 }
