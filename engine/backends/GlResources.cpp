@@ -135,6 +135,9 @@ void ResourceCache::Upload(GpuTexture& g, const engine::Texture& t, int drop) {
       for (int c = 0; c < 4; ++c) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R + c, swizzle[c]);
     } else {
       for (int y = 0; y < h; ++y) std::memcpy(&level[(h - 1 - y) * row], &pixels[y * row], row);
+      // The picture can be read again from its file: the copy turned over is all the upload
+      // needs, and the decoded one need not be held through the levels' and the driver's own.
+      t.ReleasePixels();
       // The finest levels nobody reads are left out.
       for (int d = 0; d < drop; ++d) {
         HalvePicture(level, w, h, 4, next, w, h);
@@ -182,8 +185,6 @@ void ResourceCache::Upload(GpuTexture& g, const engine::Texture& t, int drop) {
   GLint wrap = t.wrapRepeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-  // The picture can be read again from its file; the GPU copy is what is drawn.
-  t.ReleasePixels();
   g.version = t.version;
   g.linear = t.filterLinear;
   g.mipmapped = t.mipmaps;

@@ -147,6 +147,13 @@ namespace {
 constexpr int kContactPoolSize = 512;
 // Ignored pairs with room ready from the start.
 constexpr size_t kIgnoredPairsRoom = 2048;
+// A gold burst puts fifty coins in one spot: for a step Bullet solves thousands of contacts
+// (5,000 in the adventure, against some 40 at other times), and its solver keeps the scratch
+// arrays it grew for them, megabytes, until it goes. Once a world that has solved more than
+// kBurstContacts at once is down to an eighth of its most, a fresh solver lets them go (the
+// solver keeps nothing else from step to step: what warms the next step is in the contacts).
+constexpr int kBurstContacts = 1000;
+constexpr int kBurstOverShare = 8;
 
 // Bullet's world, but for one thing: at each step Bullet frees its list of predictive contacts
 // (those of fast bodies about to meet something) and grows it again from nothing, an
@@ -797,19 +804,19 @@ void PhysicsWorld::Step() {
   if (stepping_) return;
   stepping_ = true;
   Reconcile();
-  if (bodies_.empty() && solverGrown_) {
-    // No body left to solve for (a busy screen was left): a fresh solver lets go of the scratch
-    // arrays the busiest step grew, megabytes after the adventure's bursts.
-    auto fresh = std::make_unique<btSequentialImpulseConstraintSolver>();
-    world_->setConstraintSolver(fresh.get());
-    solver_ = std::move(fresh);
-    solverGrown_ = false;
-  }
+  // No body left to solve for (a busy screen was left): a fresh solver lets go of the scratch
+  // arrays the busiest step grew.
+  if (bodies_.empty() && solverGrown_) FreshSolver();
   solverGrown_ = solverGrown_ || !bodies_.empty();
   PoseSync(true);
   ApplyBodyInputs();
   // One step of exactly the fixed length: no sub-steps, no interpolation.
   world_->stepSimulation(kStepSeconds, 0);
+  int contacts = 0;
+  for (int i = 0, n = dispatcher_->getNumManifolds(); i < n; ++i)
+    contacts += dispatcher_->getManifoldByIndexInternal(i)->getNumContacts();
+  solverContacts_ = std::max(solverContacts_, contacts);
+  if (solverContacts_ > kBurstContacts && contacts * kBurstOverShare < solverContacts_) FreshSolver();
   // Bullet held everything as the scene stood before the bodies' new poses are written back
   // (the game has not run since the sync above); the writes are changes like any other for the
   // next query to look at (a collider riding a moved body follows it).
@@ -817,6 +824,14 @@ void PhysicsWorld::Step() {
   WriteBack();
   stepping_ = false;
   DeliverEvents();
+}
+
+void PhysicsWorld::FreshSolver() {
+  auto fresh = std::make_unique<btSequentialImpulseConstraintSolver>();
+  world_->setConstraintSolver(fresh.get());
+  solver_ = std::move(fresh);
+  solverGrown_ = !bodies_.empty();
+  solverContacts_ = 0;
 }
 
 // ---- ignoring pairs ----

@@ -256,8 +256,11 @@ class PhysicsWorld {
   int hookId_ = 0;
   bool stepping_ = false;
   // The solver has solved contacts since it was made: its scratch arrays have grown to the
-  // most contacts seen at once.
+  // most contacts seen at once (solverContacts_, counted after each step).
   bool solverGrown_ = false;
+  int solverContacts_ = 0;
+  // A fresh solver in place of one grown for more contacts than the world holds now.
+  void FreshSolver();
   // Counts the colliders and bodies coming and going: while it stands still, a collider whose
   // transforms have not changed keeps its owner and placement.
   uint64_t structure_ = 1;

@@ -492,7 +492,10 @@ TEST_F(PhysicsTest, BadTerrainAndMeshDataAreRefusedWithAnError) {
 
 // ---- determinism ----
 
-uint64_t HashOfRun() {
+// A pile of boxes and balls thrown about by an explosion, hashed after six seconds. With
+// `burstBodies`, that many balls are born in one spot on a floor far off a second into the run
+// (a gold burst: thousands of contacts for a step); only the pile is hashed.
+uint64_t HashOfRun(int burstBodies = 0) {
   Engine::Create();
   PhysicsTest::Floor(0.0f);
   std::vector<GameObject*> things;
@@ -508,7 +511,17 @@ uint64_t HashOfRun() {
     things.push_back(g);
   }
   things[3]->GetComponent<Rigidbody>()->AddExplosionForce(300, Vector3(0, 0, 0), 10);
-  PhysicsTest::Steps(300);
+  PhysicsTest::Steps(50);
+  if (burstBodies > 0) {
+    const Vector3 far(5000, 0, 0);
+    PhysicsTest::StaticBox("far floor", far + Vector3(0, -0.5f, 0), Vector3(400, 1, 400));
+    for (int i = 0; i < burstBodies; ++i) {
+      GameObject* g = PhysicsTest::Object("burst" + std::to_string(i), far + Vector3(0.01f * static_cast<float>(i % 7), 2.0f, 0.01f * static_cast<float>(i / 7)));
+      g->AddComponent<SphereCollider>()->radius = 0.3f;
+      g->AddComponent<Rigidbody>();
+    }
+  }
+  PhysicsTest::Steps(250);
   uint64_t h = 1469598103934665603ull;
   auto mix = [&h](float f) {
     uint32_t bits;
@@ -529,6 +542,39 @@ TEST_F(PhysicsTest, TheSameRunGivesTheSamePositions) {
   EXPECT_LT(y, 1.0f + 1.1f * 11) << "the pile has moved";
   uint64_t second = HashOfRun();
   EXPECT_EQ(first, second);
+}
+
+// Bodies born in one spot make the solver grow for thousands of contacts for a step, and the
+// world lets go of that once they have spread: a stack at rest elsewhere stays exactly at rest
+// through it all, the burst settles on its own floor, and the run comes out the same each time.
+TEST_F(PhysicsTest, ABurstOfBodiesInOneSpotLeavesTheRestOfTheWorldAsItWas) {
+  Floor();
+  std::vector<GameObject*> stack;
+  for (int i = 0; i < 5; ++i) stack.push_back(FallingBox("stack" + std::to_string(i), Vector3(0, 0.5f + 1.0f * i, 0)));
+  Steps(150);
+  std::vector<float> rest;
+  for (GameObject* b : stack) rest.push_back(b->transform.position().y);
+  const Vector3 far(500, 0, 0);
+  StaticBox("far floor", far + Vector3(0, -0.5f, 0), Vector3(400, 1, 400));
+  std::vector<GameObject*> burst;
+  for (int i = 0; i < 60; ++i) {
+    GameObject* g = Object("burst" + std::to_string(i), far + Vector3(0.01f * static_cast<float>(i % 7), 2.0f, 0.01f * static_cast<float>(i / 7)));
+    g->AddComponent<SphereCollider>()->radius = 0.3f;
+    g->AddComponent<Rigidbody>();
+    burst.push_back(g);
+  }
+  for (int s = 0; s < 10; ++s) {
+    Steps(25);
+    for (size_t i = 0; i < stack.size(); ++i)
+      EXPECT_NEAR(stack[i]->transform.position().y, rest[i], 1e-3f) << "box " << i << " after " << (s + 1) * 25 << " steps";
+  }
+  Steps(250);
+  for (GameObject* g : burst) {
+    EXPECT_NEAR(g->transform.position().y, 0.3f, 0.05f) << g->name << " rests on the far floor";
+    EXPECT_GT(g->transform.position().x, 100.0f) << g->name;
+  }
+  EXPECT_EQ(HashOfRun(60), HashOfRun(60));
+  EXPECT_TRUE(errors.empty());
 }
 
 }  // namespace
