@@ -9,7 +9,7 @@
 // - a sky read from a picture file is drawn into a picture of its own, and its texture let go;
 //   the skies a scene may switch to (a carousel's) keep theirs, until one is named no more:
 //   its texture is let go, and switching to it shows it on its first frame, read from its file
-//   again.
+//   again; with no sky coming, the spare sky picture is let go too.
 // The game is started but not booted: the check draws a scene of its own.
 // usage: on_demand_check OUT_DIR (the sky pictures are written there)
 #include <algorithm>
@@ -256,8 +256,17 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 10; ++i) frame();
     if (renderer->stats().textures != 3)
       fail("a sky no longer coming keeps its texture (" + std::to_string(renderer->stats().textures) + " held)");
+    const size_t withSpare = renderer->stats().bufferBytes;
     ShowSky(3, 0);
     if (!ShowsSky(frame(), 3)) fail("the first frame of sky 3, read again from its file, does not show it");
+    // No sky coming: the spare picture is let go, the shown one stays and shows.
+    for (int i = 0; i < 3; ++i) frame();
+    const size_t picture = static_cast<size_t>(check.width) * static_cast<size_t>(check.height) * 4;
+    if (renderer->stats().bufferBytes != withSpare - picture)
+      fail("with no sky coming the window holds " + std::to_string(renderer->stats().bufferBytes) +
+           " bytes of frame buffers, not " + std::to_string(withSpare - picture) + " (one sky picture less)");
+    renderer->RedrawAll();
+    if (!ShowsSky(frame(), 3)) fail("sky 3 no longer shows once the spare picture was let go");
     if (status == 0) std::printf("on demand check: sky textures held for the coming skies alone, shown on their first frames\n");
   }
   return status;
