@@ -265,8 +265,11 @@ struct GlRenderer::Impl {
   void MakeSkyPicture(SkyPicture& p, const SkyKey& key, const Material& sky, int rows = 1 << 30);
   // On a frame that drew neither a sky's picture nor the shadow map: draws the nearest coming
   // sky into the spare picture, or else reads and uploads another coming sky's texture, so that
-  // a switch never waits for a file either; lets go of the sky textures no longer needed.
+  // a switch never waits for a file either.
   void PrepareSkiesAhead();
+  // After every frame: lets go of the spare sky picture where no skies are coming, and of the
+  // sky textures no picture will be drawn from.
+  void LetGoOfSkies();
   // The textures uploaded to draw sky pictures (let go once their sky is neither shown nor
   // coming, or shown and in its picture).
   std::vector<std::weak_ptr<const Texture>> skyTextures;
@@ -737,6 +740,7 @@ void GlRenderer::Impl::RenderFrame(int w, int h) {
     PassScope scope(*this, RenderPass::Sky);
     PrepareSkiesAhead();
   }
+  if (!plain && framesRendered > 0) LetGoOfSkies();
   EndPieces();
   haveFrame = true;
   ++framesRendered;
@@ -998,16 +1002,12 @@ void GlRenderer::Impl::PrepareSkiesAhead() {
   if (!active || shown.width <= 0) return;
   // Nearest first: the first sky coming is drawn ahead into the spare picture, and the others
   // have their textures uploaded (a switch to one draws its picture at once); one of those
-  // steps a frame. The textures of skies no longer shown nor named as coming are let go (the
-  // hub starts on a sky of its own before the carousel names five; a screen with one sky needs
-  // its texture again only at a new window size).
-  std::vector<const Texture*> wanted;
+  // steps a frame.
   bool nearest = true, stepTaken = false;
   for (const std::shared_ptr<Resource>& r : active->upcomingSkyboxes) {
     const Material* m = dynamic_cast<const Material*>(r.get());
     if (!m || m->isEmpty) continue;
     const bool textured = m->mainTexture && !m->mainTexture->isEmpty;
-    if (textured) wanted.push_back(m->mainTexture.get());
     const SkyKey key = MakeSkyKey(*m, shown.width, shown.height);
     if (key == shown) continue;
     const bool spare = nearest && SpareSkyPicture(key);
@@ -1022,6 +1022,26 @@ void GlRenderer::Impl::PrepareSkiesAhead() {
       stepTaken = true;
     }
   }
+}
+
+void GlRenderer::Impl::LetGoOfSkies() {
+  Scene* active = SceneManager::GetActiveScene();
+  const SkyKey& shown = skyPictures[static_cast<size_t>(shownSky)].key;
+  if (!active || shown.width <= 0) return;
+  // The spare picture pays only while the scene names skies it may switch to.
+  if (active->upcomingSkyboxes.empty()) ReleaseSkyPicture(skyPictures[static_cast<size_t>(1 - shownSky)]);
+  // The textures of the coming skies stay, ready for a switch; the scene's own sky keeps its
+  // texture until its picture is drawn (a screen with one sky needs it again only at a new
+  // window size); the others go.
+  std::vector<const Texture*> wanted;
+  auto want = [&](const Resource* r) {
+    const Material* m = dynamic_cast<const Material*>(r);
+    if (m && !m->isEmpty && m->mainTexture) wanted.push_back(m->mainTexture.get());
+  };
+  for (const std::shared_ptr<Resource>& r : active->upcomingSkyboxes) want(r.get());
+  if (const Material* sky = dynamic_cast<const Material*>(active->skybox.get());
+      sky && !sky->isEmpty && !FindSkyPicture(MakeSkyKey(*sky, shown.width, shown.height)))
+    want(sky);
   std::erase_if(skyTextures, [&](const std::weak_ptr<const Texture>& w) {
     const std::shared_ptr<const Texture> t = w.lock();
     if (t && std::find(wanted.begin(), wanted.end(), t.get()) != wanted.end()) return false;

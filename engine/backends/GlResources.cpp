@@ -106,6 +106,8 @@ void ResourceCache::Upload(GpuMesh& g, const engine::Mesh& m) {
   g.indexCount = static_cast<int>(idx.size());
   g.version = m.version;
   g.bytes = data.size() * sizeof(float) + idx.size() * sizeof(uint32_t);
+  // A draw-only mesh (merged parts) is held here from now on.
+  m.ReleaseVertices();
 }
 
 void ResourceCache::Upload(GpuTexture& g, const engine::Texture& t, int drop) {

@@ -48,16 +48,20 @@ template <class T> void Add(const std::string& path, std::shared_ptr<T> resource
   Add(std::type_index(typeid(T)), path, std::move(resource));
 }
 
-/// Drops cached resources that nothing else holds.
+/// Drops cached resources that nothing else holds, and the templates built so far (they are
+/// built again when next asked for; what only they held goes with the next call after the frame
+/// ends, when their objects are gone).
 void UnloadUnusedAssets();
 int cachedCount();
 /// True while the resource of type T at path is in the cache.
 bool IsCached(std::type_index type, const std::string& path);
 template <class T> bool IsCached(const std::string& path) { return IsCached(std::type_index(typeid(T)), path); }
 
-/// Templates: object trees kept out of every scene. `build` fills the template's root once.
+/// Templates: object trees kept out of every scene. `build` fills the template's root on first
+/// use, and again after UnloadUnusedAssets.
 void RegisterTemplate(const std::string& path, std::function<void(GameObject& root)> build);
-/// The template's root (inactive, in no scene), or nullptr and a warning.
+/// The template's root (inactive, in no scene), or nullptr and a warning. Instantiate it at
+/// once: the root does not outlive the next UnloadUnusedAssets.
 GameObject* LoadTemplate(const std::string& path);
 
 void Clear();

@@ -78,6 +78,12 @@ void Add(std::type_index type, const std::string& path, std::shared_ptr<Resource
 }
 
 void UnloadUnusedAssets() {
+  // A built template holds its meshes, materials and pictures for as long as it is kept: a
+  // maze's level or a cake stays built long after its screen is gone.
+  for (auto& [path, t] : S().templates) {
+    if (t.root) Destroy(t.root.get());
+    t.root = nullptr;
+  }
   // A resource may hold others (a sprite its picture): what it let go of is looked at again,
   // until a sweep drops nothing.
   for (bool dropped = true; dropped;) {

@@ -290,6 +290,8 @@ void DrawBatcher::Rebuild(Batch& b) {
     b.runs.push_back(SubMesh{firstIndex, static_cast<int>(merged->indices.size()) - firstIndex});
   }
   merged->Apply();
+  // Drawn only: the GPU copy is all the frame needs, and a change to a part merges anew.
+  merged->drawOnly = true;
   b.merged = std::move(merged);
   ++builds_;
 }

@@ -49,6 +49,14 @@ void Mesh::RecalculateNormals() {
   }
 }
 
+void Mesh::ReleaseVertices() const {
+  if (!drawOnly) return;
+  Mesh& self = const_cast<Mesh&>(*this);
+  std::vector<Vector3>().swap(self.positions);
+  std::vector<Vector3>().swap(self.normals);
+  std::vector<Vector2>().swap(self.uvs);
+}
+
 void Mesh::Apply() {
   if (normals.size() != positions.size()) RecalculateNormals();
   if (uvs.size() != positions.size()) uvs.resize(positions.size(), Vector2(0.0f));

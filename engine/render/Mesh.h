@@ -48,6 +48,10 @@ class Mesh : public Resource {
   /// Coarser stand-ins, finest first (the primitives come with theirs; a mesh made by hand has
   /// none unless given).
   std::vector<MeshLod> lods;
+  /// Only ever drawn, and made anew rather than edited (a model's parts merged): once the GPU
+  /// backend has its own copy it lets go of the vertex arrays (ReleaseVertices); the indices,
+  /// sub-meshes and bounds stay.
+  bool drawOnly = false;
 
   /// The mesh to draw when `mesh` is `pixels` across on screen: its coarsest stand-in still
   /// meant for that size, else the mesh itself.
@@ -69,6 +73,9 @@ class Mesh : public Resource {
   /// Call after editing the arrays: fixes up missing normals and uvs, recomputes the bounds and
   /// bumps the version.
   void Apply();
+  /// Empties the vertex arrays of a draw-only mesh (nothing for another); the GPU backend calls
+  /// it once it holds the vertices itself.
+  void ReleaseVertices() const;
   /// False (and why) when the arrays disagree in length or an index is out of range.
   bool IsValid(std::string* why = nullptr) const;
 

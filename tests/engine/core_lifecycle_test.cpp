@@ -200,6 +200,42 @@ TEST_F(EngineTest, TemplatesStayOutOfScenes) {
   EXPECT_EQ(Resources::LoadTemplate("things/none"), nullptr);
 }
 
+// Releasing unused assets lets go of the built templates too, and of what only they held; the
+// objects made from them stay, and the next use builds the template again.
+TEST_F(EngineTest, ReleasedTemplatesAreBuiltAgainOnTheirNextUse) {
+  struct Asset : Resource {};
+  Resources::Add<Asset>("things/paint", std::make_shared<Asset>());
+  struct Holding : Component {
+    std::shared_ptr<Asset> asset;
+  };
+  int builds = 0;
+  Resources::RegisterTemplate("things/crate", [&builds](GameObject& root) {
+    ++builds;
+    root.AddComponent<Holding>()->asset = Resources::Load<Asset>("things/paint");
+    CreateObject("lid", &root.transform);
+  });
+  GameObject* clone = Instantiate(*Resources::LoadTemplate("things/crate"));
+  ASSERT_NE(Resources::LoadTemplate("things/crate"), nullptr);
+  EXPECT_EQ(builds, 1);
+
+  Destroy(clone);
+  Resources::UnloadUnusedAssets();
+  EXPECT_TRUE(Resources::IsCached<Asset>("things/paint")) << "the template is gone only at the frame's end";
+  clone = Instantiate(*Resources::LoadTemplate("things/crate"));
+  EXPECT_EQ(builds, 2);
+  Frame();
+  ASSERT_NE(clone->FindChild("lid"), nullptr) << "what was made from it stays";
+  EXPECT_NE(clone->GetComponent<Holding>()->asset, nullptr);
+
+  Destroy(clone);
+  Resources::UnloadUnusedAssets();
+  Frame();
+  Resources::UnloadUnusedAssets();
+  EXPECT_FALSE(Resources::IsCached<Asset>("things/paint")) << "nothing holds the paint any more";
+  EXPECT_NE(Resources::LoadTemplate("things/crate"), nullptr);
+  EXPECT_EQ(builds, 3);
+}
+
 class Counter : public Component {
  public:
   std::vector<std::string> log;

@@ -196,3 +196,29 @@ TEST(RenderMesh, SharedPrimitivesAreMadeOnce) {
   EXPECT_NE(Mesh::Primitive(PrimitiveType::Sphere), Mesh::Primitive(PrimitiveType::Box));
   EXPECT_EQ(Mesh::Primitive(PrimitiveType::Box)->triangleCount(), 12);
 }
+
+TEST(RenderMesh, OnlyADrawOnlyMeshLetsGoOfItsVertices) {
+  // A shared primitive is what every model's parts are merged from: it keeps its vertices.
+  const auto box = Mesh::Primitive(PrimitiveType::Box);
+  const size_t vertices = box->positions.size();
+  box->ReleaseVertices();
+  EXPECT_EQ(box->positions.size(), vertices);
+  EXPECT_EQ(box->normals.size(), vertices);
+  EXPECT_EQ(box->uvs.size(), vertices);
+
+  // A merged mesh keeps what drawing it from the GPU's copy needs.
+  Mesh merged = *Mesh::Box();
+  merged.subMeshes = {{0, 18}, {18, 18}};
+  merged.Apply();
+  merged.drawOnly = true;
+  const Bounds bounds = merged.bounds();
+  merged.ReleaseVertices();
+  EXPECT_TRUE(merged.positions.empty());
+  EXPECT_TRUE(merged.normals.empty());
+  EXPECT_TRUE(merged.uvs.empty());
+  EXPECT_EQ(merged.triangleCount(), 12);
+  EXPECT_EQ(merged.GetSubMesh(1).firstIndex, 18);
+  EXPECT_EQ(merged.GetSubMesh(1).indexCount, 18);
+  ExpectNear(merged.bounds().min(), bounds.min(), 0.0f, "bounds");
+  ExpectNear(merged.bounds().max(), bounds.max(), 0.0f, "bounds");
+}

@@ -4,10 +4,12 @@
 //   shadows and not glowing, is drawn without the shadow and glow programs; the frame the light
 //   starts casting shadows shows the box's shadow on the ground, and the frame the box starts
 //   glowing shows the glow around it; later frames build nothing more;
+// - a model's parts merged into one mesh are drawn from the GPU's copy alone, as the parts
+//   drawn apart show;
 // - a sky read from a picture file is drawn into a picture of its own, and its texture let go;
 //   the skies a scene may switch to (a carousel's) keep theirs, until one is named no more:
 //   its texture is let go, and switching to it shows it on its first frame, read from its file
-//   again.
+//   again; with no sky coming, the spare sky picture is let go too.
 // The game is started but not booted: the check draws a scene of its own.
 // usage: on_demand_check OUT_DIR (the sky pictures are written there)
 #include <algorithm>
@@ -21,6 +23,7 @@
 #include "core/Log.h"
 #include "core/Scene.h"
 #include "render/Camera.h"
+#include "render/DrawBatcher.h"
 #include "render/Highlighter.h"
 #include "render/Light.h"
 #include "render/Material.h"
@@ -102,6 +105,17 @@ void BuildScene() {
     box->AddComponent<MeshFilter>(Mesh::Primitive(PrimitiveType::Box));
     box->AddComponent<MeshRenderer>()->SetSharedMaterial(std::make_shared<Material>("box", Color(0.1f, 0.2f, 0.9f)));
     g_glow = box->AddComponent<Highlighter>();
+    // A model of many parts in one colour, merged into one draw once it has held still.
+    GameObject* model = CreateObject("Model");
+    model->transform.localPosition = {-2.5f, 0.3f, -1.5f};
+    auto red = std::make_shared<Material>("red", Color(0.9f, 0.1f, 0.1f));
+    for (int i = 0; i < 16; ++i) {
+      GameObject* part = CreateObject("Part", &model->transform);
+      part->transform.localPosition = {(i % 8) * 0.7f, (i / 8) * 0.7f, 0};
+      part->transform.localScale = Vector3(0.5f);
+      part->AddComponent<MeshFilter>(Mesh::Primitive(PrimitiveType::Box));
+      part->AddComponent<MeshRenderer>()->SetSharedMaterial(red);
+    }
   }});
   SceneManager::SetActiveScene(SceneManager::LoadScene("Check"));
 }
@@ -126,6 +140,17 @@ bool ShowsSky(const Picture& p, int sky) {
 }
 
 // The glow's outer edge is blended with the background: yellow of any brightness.
+// Pixels of the model's red.
+int RedPixels(const Picture& p) {
+  int n = 0;
+  for (int y = 0; y < p.height; ++y)
+    for (int x = 0; x < p.width; ++x) {
+      const Pixel px = p.At(x, y);
+      n += px.r > 2 * px.g + 40 && px.r > 2 * px.b + 40 ? 1 : 0;
+    }
+  return n;
+}
+
 bool Yellow(Pixel p) { return p.r > 60 && p.g > 60 && p.b * 3 < p.r; }
 
 // The darkest ground pixel of the column below the middle of the screen (the box's shadow falls
@@ -164,8 +189,9 @@ int main(int argc, char** argv) {
       const std::vector<std::string> built = renderer->programsBuilt();
       return std::find(built.begin(), built.end(), name) != built.end();
     };
-    Picture plain;
-    for (int i = 0; i < 3; ++i) plain = frame();
+    for (int i = 0; i < 2; ++i) frame();
+    renderer->RedrawAll();
+    const Picture plain = frame();
     const int unshadowed = DarkestGround(plain);
     if (Yellow(FirstOffBackground(plain))) fail("the box glows before it is told to");
     if (has("shadow") || has("glow")) fail("the plain frame built the shadow or the glow program");
@@ -185,6 +211,21 @@ int main(int argc, char** argv) {
     const size_t built = renderer->programsBuilt().size();
     for (int i = 0; i < 5; ++i) frame();
     if (renderer->programsBuilt().size() != built) fail("programs were built again for frames drawn with them before");
+
+    // The model's parts, merged into one mesh whose vertices were let go once uploaded, are
+    // drawn from the GPU's copy alone: a frame drawn whole shows the model as the parts drawn
+    // each on its own (the plain way, lit per pixel: other shades of the same red) show it.
+    renderer->RedrawAll();
+    const Picture merged = frame();
+    const int mergedDraws = renderer->stats().meshDrawCalls;
+    renderer->SetPlain(true);
+    const Picture apart = frame();
+    const int apartDraws = renderer->stats().meshDrawCalls;
+    renderer->SetPlain(false);
+    if (mergedDraws >= apartDraws) fail("the model's parts were not merged");
+    if (std::abs(RedPixels(merged) - RedPixels(apart)) > RedPixels(apart) / 50)
+      fail("the merged model shows " + std::to_string(RedPixels(merged)) + " red pixels, its parts drawn apart " +
+           std::to_string(RedPixels(apart)));
     if (status == 0) {
       std::printf("on demand check: programs built");
       for (const std::string& n : renderer->programsBuilt()) std::printf(" [%s]", n.c_str());
@@ -215,8 +256,17 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 10; ++i) frame();
     if (renderer->stats().textures != 3)
       fail("a sky no longer coming keeps its texture (" + std::to_string(renderer->stats().textures) + " held)");
+    const size_t withSpare = renderer->stats().bufferBytes;
     ShowSky(3, 0);
     if (!ShowsSky(frame(), 3)) fail("the first frame of sky 3, read again from its file, does not show it");
+    // No sky coming: the spare picture is let go, the shown one stays and shows.
+    for (int i = 0; i < 3; ++i) frame();
+    const size_t picture = static_cast<size_t>(check.width) * static_cast<size_t>(check.height) * 4;
+    if (renderer->stats().bufferBytes != withSpare - picture)
+      fail("with no sky coming the window holds " + std::to_string(renderer->stats().bufferBytes) +
+           " bytes of frame buffers, not " + std::to_string(withSpare - picture) + " (one sky picture less)");
+    renderer->RedrawAll();
+    if (!ShowsSky(frame(), 3)) fail("sky 3 no longer shows once the spare picture was let go");
     if (status == 0) std::printf("on demand check: sky textures held for the coming skies alone, shown on their first frames\n");
   }
   return status;
