@@ -207,6 +207,13 @@ std::shared_ptr<engine::Material> DinoSkyMaterial(int dino) {
   return slot;
 }
 
+std::shared_ptr<engine::Material> StartSkyMaterial() {
+  std::shared_ptr<engine::Material> sky = engine::Resources::Load<engine::Material>("bgPic/bgMap1");
+  // Only ever stretched over the whole view, never drawn smaller.
+  if (sky && sky->mainTexture) sky->mainTexture->mipmaps = false;
+  return sky;
+}
+
 engine::GameObject* BuildCompleteModel(int dino, engine::Transform* parent) {
   const DinoSpec& spec = DinoModel(dino);
   engine::GameObject* root = engine::CreateObject("机械恐龙模型", parent);

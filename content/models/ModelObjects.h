@@ -44,6 +44,9 @@ engine::MeshRenderer* AddPrimitive(const Primitive& prim, engine::Transform* own
 /// Dinosaur `dino`'s own sky (the picture "Skies/sky" + dino drawn over the whole view); the
 /// first dinosaur's for a number outside 1 … 5.
 std::shared_ptr<engine::Material> DinoSkyMaterial(int dino);
+/// The sky of the loading screen and of the hub before an entry's own sky takes over
+/// ("bgPic/bgMap1", drawn over the whole view).
+std::shared_ptr<engine::Material> StartSkyMaterial();
 
 /// Builds dinosaur `dino` (1 … 5) complete under `parent`: the root "机械恐龙模型" with the
 /// stand "圆柱" (top at y = 0, wearing the chosen platform look), every body part "mc" + n solid

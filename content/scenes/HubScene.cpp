@@ -178,7 +178,7 @@ engine::Image* SlicedPanel(engine::Transform* parent, const std::string& name, c
 
 void BuildHubBase(engine::Scene& scene) {
   models::RegisterModelMaterials();
-  scene.skybox = engine::Resources::Load<engine::Material>("bgPic/bgMap1");
+  scene.skybox = models::StartSkyMaterial();
   scene.ambientLight = engine::Color(0.55f, 0.55f, 0.62f, 1.0f);
 
   engine::GameObject* camObj = engine::CreateObject("Main Camera");

@@ -3,7 +3,9 @@
 #include "core/Resource.h"
 #include "core/Scene.h"
 #include "render/Camera.h"
+#include "models/ModelObjects.h"
 #include "render/Material.h"
+#include "render/Sprite.h"
 #include "scenes/Scenes.h"
 #include "scenes/UiKit.h"
 #include "state/Loading.h"
@@ -13,7 +15,7 @@
 namespace content {
 
 void BuildLoadingScene(engine::Scene& scene) {
-  scene.skybox = engine::Resources::Load<engine::Material>("bgPic/bgMap1");
+  scene.skybox = models::StartSkyMaterial();
 
   engine::GameObject* camObj = engine::CreateObject("LoadingCamera");
   auto* cam = camObj->AddComponent<engine::Camera>();
@@ -23,7 +25,9 @@ void BuildLoadingScene(engine::Scene& scene) {
 
   engine::GameObject* canvas = kit::MakeCanvas("LoadingCanvas", 100);
   engine::Transform* root = &canvas->transform;
-  kit::MakeImage(root, "loadingBack", "UI/loadingBack", {0.5f, 0.5f}, {0, 0}, {1080, 1920});
+  engine::Image* back = kit::MakeImage(root, "loadingBack", "UI/loadingBack", {0.5f, 0.5f}, {0, 0}, {1080, 1920});
+  // Drawn over the whole screen, never smaller than its pixels: no mipmaps, a quarter less memory.
+  if (back->sprite && back->sprite->texture) back->sprite->texture->mipmaps = false;
 
   engine::GameObject* load0 = kit::MakeGroup(root, "load0");
   engine::Image* logo = kit::MakeImage(&load0->transform, "logo", "UI/logo", {0.5f, 0.5f}, {0, 120}, {900, 900});
