@@ -12,11 +12,10 @@
 namespace AdventureScene {
 
 void LeaveAdventure() {
-  Globe::UnloadScreen(kAdventureScenePath);
   App* app = App::instance();
   const int record = app ? app->recordNum : 0;
-  if (record >= 0 && record <= 5) Globe::nextSceneName = Globe::SceneForRecord(record);
-  engine::SceneManager::LoadScene("Loading");
+  const std::string next = record >= 0 && record <= 5 ? Globe::SceneForRecord(record) : Globe::nextSceneName;
+  Globe::ChangeScene(kAdventureScenePath, next);
 }
 
 std::string ShortTimeText() {

@@ -46,8 +46,19 @@ TEST_F(GameRun, FirstLoadingShowsTheLogoFadingInWithProgress) {
 TEST_F(GameRun, LaterLoadingsCountToNinetyThenShowAHundred) {
   Start();
   Seconds(3);
+  // Never drawn over the screen it replaces: both screens' pictures and models would be held at once.
+  bool drawnWithTheHub = false;
+  const int together = engine::Engine::Get().AddHook(engine::Hook::Render, [&] {
+    if (CurrentLoading() && engine::Find("SliderBox")) drawnWithTheHub = true;
+  });
   Globe::ChangeScene("ChoiceDio", "Scenes/ChoiceDio");
   Frames(1);
+  // The loading screen is built as the hub goes, at the end of that frame, and takes its look as
+  // it starts in the next, before it is first drawn.
+  ASSERT_NE(CurrentLoading(), nullptr);
+  Frames(1);
+  engine::Engine::Get().RemoveHook(together);
+  EXPECT_FALSE(drawnWithTheHub);
   Loading* loading = CurrentLoading();
   ASSERT_NE(loading, nullptr);
   EXPECT_FALSE(loading->load0->activeSelf());
