@@ -24,7 +24,11 @@ namespace engine::audio {
 namespace {
 
 constexpr int kOutputRate = 44100;
-constexpr int kOutputChannels = 2;
+// Every sound and tune of the game is mono and none is placed left or right: one channel out.
+// Sounds are held decoded in the mixer's format, so a second channel would only double them
+// (the adventure's alone would take 3 MB instead of 1.5). A stereo device gets the one channel
+// on both sides, as before.
+constexpr int kOutputChannels = 1;
 constexpr int kChunkFrames = 1024;  // about 23 ms a buffer: low latency for clicks, safe on slow machines
 constexpr int kInitialChannels = 32;
 constexpr int kMaxChannels = 256;   // a burst of one-shots beyond this is dropped, with a warning

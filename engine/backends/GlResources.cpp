@@ -117,28 +117,25 @@ void ResourceCache::Upload(GpuTexture& g, const engine::Texture& t, int drop) {
   glBindTexture(GL_TEXTURE_2D, g.id);
   int w = t.width, h = t.height;
   const bool mipmapped = t.filterLinear && t.mipmaps;
-  const size_t row = static_cast<size_t>(w) * 4;
-  static const std::vector<uint8_t> kNone;
-  const std::vector<uint8_t>& pixels = t.alphaOnly ? kNone : t.Pixels();
   const bool haveAlpha = t.alphaOnly && w > 0 && h > 0 && t.alpha.size() >= static_cast<size_t>(w) * h;
+  // Level 0, bottom row first: one channel for an alpha-only picture (read back as white with
+  // that alpha), else RGBA.
+  std::vector<uint8_t> level, next;
   bool uploaded = false;
-  if (haveAlpha || (w > 0 && h > 0 && pixels.size() >= row * h)) {
+  if (haveAlpha || (!t.alphaOnly && t.PixelsBottomUp(level))) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    // Level 0, bottom row first: one channel for an alpha-only picture (read back as white
-    // with that alpha), else RGBA.
     const int channels = t.alphaOnly ? 1 : 4;
     const GLint internal = t.alphaOnly ? GL_R8 : GL_RGBA8;
     const GLenum format = t.alphaOnly ? GL_RED : GL_RGBA;
-    std::vector<uint8_t> level(static_cast<size_t>(w) * h * channels), next;
     if (t.alphaOnly) {
+      level.resize(static_cast<size_t>(w) * h);
       for (int y = 0; y < h; ++y)
         std::memcpy(&level[static_cast<size_t>(h - 1 - y) * w], &t.alpha[static_cast<size_t>(y) * w], static_cast<size_t>(w));
       const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
       for (int c = 0; c < 4; ++c) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R + c, swizzle[c]);
     } else {
-      for (int y = 0; y < h; ++y) std::memcpy(&level[(h - 1 - y) * row], &pixels[y * row], row);
       // The picture can be read again from its file: the copy turned over is all the upload
-      // needs, and the decoded one need not be held through the levels' and the driver's own.
+      // needs, and a decoded one need not be held through the levels' and the driver's own.
       t.ReleasePixels();
       // The finest levels nobody reads are left out.
       for (int d = 0; d < drop; ++d) {

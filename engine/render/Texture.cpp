@@ -120,6 +120,30 @@ void Texture::DecodeDeferred() const {
   }
 }
 
+bool Texture::PixelsBottomUp(std::vector<uint8_t>& out) const {
+  if (width <= 0 || height <= 0) return false;
+  const size_t row = static_cast<size_t>(width) * 4;
+  if (!deferredFile_.empty()) {
+    png_image image;
+    if (BeginReadFile(image, deferredFile_, nullptr)) {
+      if (image.width == static_cast<png_uint_32>(width) && image.height == static_cast<png_uint_32>(height)) {
+        image.format = PNG_FORMAT_RGBA;
+        out.resize(row * height);
+        // A negative row stride: the file's first (top) row goes last.
+        if (png_image_finish_read(&image, nullptr, out.data(), -static_cast<png_int_32>(row), nullptr)) return true;
+      }
+      png_image_free(&image);
+    }
+    // Changed or broken since its size was read: decoded the ordinary way (which says so).
+  }
+  const std::vector<uint8_t>& pixels = Pixels();
+  if (pixels.size() < row * height) return false;
+  out.resize(row * height);
+  for (int y = 0; y < height; ++y)
+    std::memcpy(&out[(static_cast<size_t>(height) - 1 - y) * row], &pixels[static_cast<size_t>(y) * row], row);
+  return true;
+}
+
 void Texture::ReleasePixels() const {
   if (sourceFile_.empty() || !deferredFile_.empty() || decodedVersion_ != version) return;
   std::vector<uint8_t>().swap(const_cast<Texture*>(this)->rgba);

@@ -50,6 +50,10 @@ class Texture : public Resource {
   static std::shared_ptr<Texture> LoadPngDeferred(const std::string& path, std::string* error = nullptr);
   /// The pixels, decoded now if they were deferred. Read the pixels of a loaded picture this way.
   const std::vector<uint8_t>& Pixels() const;
+  /// The RGBA pixels with the bottom row first (as a GPU takes them) into `out`; a picture whose
+  /// pixels are not decoded yet is decoded straight into `out` and stays undecoded (no second
+  /// copy of it is held). False, `out` untouched, when there are not width × height of them.
+  bool PixelsBottomUp(std::vector<uint8_t>& out) const;
   /// Decodes PNG bytes (a downloaded picture); nullptr if they are not a PNG, or if either side
   /// is longer than `maxSide` pixels (checked from the header, before any pixel is allocated;
   /// 0 = the engine's own limit of 16384).

@@ -103,11 +103,11 @@ TEST(AudioSdlMusic, LongClipStreamsFromItsFile) {
   DriverEnv env("dummy");
   audio_test::AudioWorld w(engine::audio::Backend::Sdl);
   ASSERT_TRUE(Mixer());
-  // 15 s: under 240 KB as written, about 2.6 MB in the mixer's 44.1 kHz stereo.
-  w.WriteClip("Music/hub", 15.0);
+  // 30 s: under 480 KB as written, about 2.6 MB in the mixer's 44.1 kHz.
+  w.WriteClip("Music/hub", 30.0);
   auto clip = engine::Resources::Load<AudioClip>("Music/hub");
   ASSERT_FALSE(clip->isEmpty);
-  EXPECT_NEAR(clip->length(), 15.0f, 1e-3f);
+  EXPECT_NEAR(clip->length(), 30.0f, 1e-3f);
 
   engine::GameObject* go = engine::CreateObject("BackMusic");
   auto* s = go->AddComponent<AudioSource>();
@@ -156,11 +156,12 @@ TEST(AudioSdlClips, SamplesGoWithTheLastClipOfTheirFile) {
   auto click = engine::Resources::Load<AudioClip>("Sounds/click");
   const size_t withClick = Mixer()->decodedBytes();
   ASSERT_GT(withClick, 0u);
-  // 2 s in the mixer's 44.1 kHz stereo: about 350 KB.
+  // 2 s in the mixer's 44.1 kHz, one channel: about 176 KB.
   auto roar = engine::Resources::Load<AudioClip>("Sounds/roar");
   auto sameFile = AudioClip::FromFile("Sounds/roar", roar->filePath());
   const size_t withRoar = Mixer()->decodedBytes();
-  EXPECT_GT(withRoar, withClick + 300'000);
+  EXPECT_GT(withRoar, withClick + 150'000);
+  EXPECT_LT(withRoar, withClick + 200'000) << "held in one channel: every sound of the game is mono";
   EXPECT_FALSE(sameFile->isEmpty);
 
   const engine::audio::BackendVoice voice = Mixer()->Start({.clip = roar.get(), .loop = true});

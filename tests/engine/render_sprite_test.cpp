@@ -2,6 +2,7 @@
 // loaded by resource path, and the empty stand-ins for paths that do not resolve.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "core/Resource.h"
@@ -124,4 +125,38 @@ TEST_F(RenderSprite, ReleasedPicturesAreReadAgainButEditsAreKept) {
   auto made = Texture::Create(2, 2, Color(0, 1, 0, 1));
   made->ReleasePixels();
   EXPECT_EQ(made->GetPixel(1, 1), Color(0, 1, 0, 1));
+}
+
+TEST_F(RenderSprite, PixelsComeBottomRowFirstForTheGpuFromTheFileOrFromMemory) {
+  std::string error;
+  ASSERT_TRUE(SavePng(ResDir() + "/pic.png", 3, 2, TestPixels(), &error)) << error;
+  std::vector<uint8_t> bottomUp = TestPixels();
+  std::rotate(bottomUp.begin(), bottomUp.begin() + 12, bottomUp.end());  // the two rows swapped
+  std::vector<uint8_t> out;
+  // Not decoded yet: straight from the file, and still not decoded after.
+  auto deferred = Texture::LoadPngDeferred(ResDir() + "/pic.png", &error);
+  ASSERT_NE(deferred, nullptr) << error;
+  ASSERT_TRUE(deferred->PixelsBottomUp(out));
+  EXPECT_EQ(out, bottomUp);
+  EXPECT_TRUE(deferred->rgba.empty());
+  EXPECT_EQ(deferred->Pixels(), TestPixels());
+  // Decoded, or painted on: from memory.
+  out.clear();
+  ASSERT_TRUE(deferred->PixelsBottomUp(out));
+  EXPECT_EQ(out, bottomUp);
+  auto made = Texture::Create(1, 2, Color(0, 1, 0, 1));
+  made->SetPixel(0, 1, Color(1, 0, 0, 1));
+  ASSERT_TRUE(made->PixelsBottomUp(out));
+  EXPECT_EQ(out, (std::vector<uint8_t>{0, 255, 0, 255, 255, 0, 0, 255}));
+  // A file that changed size since its header was read: the ordinary decode's white stand-in.
+  auto changed = Texture::LoadPngDeferred(ResDir() + "/pic.png", &error);
+  ASSERT_TRUE(SavePng(ResDir() + "/pic.png", 2, 2, std::vector<uint8_t>(16, 0), &error)) << error;
+  ASSERT_TRUE(changed->PixelsBottomUp(out));
+  EXPECT_EQ(out, std::vector<uint8_t>(3 * 2 * 4, 255));
+  // No pixels for the size: nothing.
+  auto broken = Texture::Create(2, 2);
+  broken->rgba.resize(4);
+  out = {7};
+  EXPECT_FALSE(broken->PixelsBottomUp(out));
+  EXPECT_EQ(out, std::vector<uint8_t>{7});
 }
