@@ -268,10 +268,10 @@ struct GlRenderer::Impl {
   // a switch never waits for a file either.
   void PrepareSkiesAhead();
   // After every frame: lets go of the spare sky picture where no skies are coming, and of the
-  // sky textures no picture will be drawn from.
+  // textures of skies neither the scene's nor coming.
   void LetGoOfSkies();
-  // The textures uploaded to draw sky pictures (let go once their sky is neither shown nor
-  // coming, or shown and in its picture).
+  // The textures uploaded to draw sky pictures (let go once their sky is neither the scene's
+  // nor coming).
   std::vector<std::weak_ptr<const Texture>> skyTextures;
   GLuint SkyTexture(const std::shared_ptr<Texture>& t);
   // Mesa's software rasterisers shade every sample on the CPU: multisampling and soft shadows
@@ -1030,18 +1030,15 @@ void GlRenderer::Impl::LetGoOfSkies() {
   if (!active || shown.width <= 0) return;
   // The spare picture pays only while the scene names skies it may switch to.
   if (active->upcomingSkyboxes.empty()) ReleaseSkyPicture(skyPictures[static_cast<size_t>(1 - shownSky)]);
-  // The textures of the coming skies stay, ready for a switch; the scene's own sky keeps its
-  // texture until its picture is drawn (a screen with one sky needs it again only at a new
-  // window size); the others go.
+  // The textures of the scene's own sky and of the coming skies stay (a screen may draw its
+  // sky's picture again at any time: a camera of another size, a switch); the others go.
   std::vector<const Texture*> wanted;
   auto want = [&](const Resource* r) {
     const Material* m = dynamic_cast<const Material*>(r);
     if (m && !m->isEmpty && m->mainTexture) wanted.push_back(m->mainTexture.get());
   };
   for (const std::shared_ptr<Resource>& r : active->upcomingSkyboxes) want(r.get());
-  if (const Material* sky = dynamic_cast<const Material*>(active->skybox.get());
-      sky && !sky->isEmpty && !FindSkyPicture(MakeSkyKey(*sky, shown.width, shown.height)))
-    want(sky);
+  want(active->skybox.get());
   std::erase_if(skyTextures, [&](const std::weak_ptr<const Texture>& w) {
     const std::shared_ptr<const Texture> t = w.lock();
     if (t && std::find(wanted.begin(), wanted.end(), t.get()) != wanted.end()) return false;

@@ -6,8 +6,8 @@
 //   glowing shows the glow around it; later frames build nothing more;
 // - a model's parts merged into one mesh are drawn from the GPU's copy alone, as the parts
 //   drawn apart show;
-// - a sky read from a picture file is drawn into a picture of its own, and its texture let go;
-//   the skies a scene may switch to (a carousel's) keep theirs, until one is named no more:
+// - a sky read from a picture file is drawn into a picture of its own; the skies a scene may
+//   switch to (a carousel's) keep their textures, until one is neither shown nor named:
 //   its texture is let go, and switching to it shows it on its first frame, read from its file
 //   again; with no sky coming, the spare sky picture is let go too.
 // The game is started but not booted: the check draws a scene of its own.
@@ -233,15 +233,13 @@ int main(int argc, char** argv) {
     }
 
     MakeSkies(check.outDir);
-    // A sky of its own, no others coming: once its picture is drawn its texture is let go, and
-    // the frames go on showing it.
+    // A sky of its own, no others coming: its texture is the only one held.
     SceneManager::GetActiveScene()->skybox = g_skies[2];
     frame();
     for (int i = 0; i < 10; ++i) frame();
-    if (renderer->stats().textures != 0)
-      fail("a sky alone keeps its texture after its picture was drawn (" +
-           std::to_string(renderer->stats().textures) + " textures held)");
-    if (!ShowsSky(frame(), 2)) fail("a sky alone no longer shows once its texture was let go");
+    if (renderer->stats().textures != 1)
+      fail("a sky alone leaves " + std::to_string(renderer->stats().textures) + " textures held, not its own");
+    if (!ShowsSky(frame(), 2)) fail("a sky alone does not show");
     // A carousel's four skies keep their textures, ready for a switch to any of them.
     for (int shown : {0, 1}) {
       ShowSky(shown, 4);
@@ -267,7 +265,7 @@ int main(int argc, char** argv) {
            " bytes of frame buffers, not " + std::to_string(withSpare - picture) + " (one sky picture less)");
     renderer->RedrawAll();
     if (!ShowsSky(frame(), 3)) fail("sky 3 no longer shows once the spare picture was let go");
-    if (status == 0) std::printf("on demand check: sky textures held for the coming skies alone, shown on their first frames\n");
+    if (status == 0) std::printf("on demand check: sky textures held for the scene's and the coming skies alone, shown on their first frames\n");
   }
   return status;
 }
