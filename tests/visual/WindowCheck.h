@@ -85,6 +85,11 @@ class WindowCheck {
     renderer_->Render(width, height);
     window_->Present();
   }
+  /// Starts the game and draws frames until the hub is up (at most 1200).
+  void BootToHub() {
+    app::BootGame();
+    for (int i = 0; i < 1200 && ActiveScreen() != "ChoiceDio"; ++i) Frame();
+  }
   /// The active screen once no loading screen covers it ("" before).
   static std::string ActiveScreen() {
     engine::Scene* s = engine::SceneManager::GetActiveScene();

@@ -31,8 +31,7 @@ int main(int argc, char** argv) {
   if (const int status = check.Start(argc, argv)) return status;
   const std::string& out = check.outDir;
   GlRenderer& renderer = check.renderer();
-  app::BootGame();
-  for (int i = 0; i < 1200 && WindowCheck::ActiveScreen() != "ChoiceDio"; ++i) check.Frame();
+  check.BootToHub();
   std::string error;
   if (!app::OpenAdventureNow(1, 120, error)) {
     std::fprintf(stderr, "%s\n", error.c_str());

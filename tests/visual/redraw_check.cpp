@@ -49,11 +49,7 @@ int main(int argc, char** argv) {
   const std::string& out = check.outDir;
   GlRenderer& renderer = check.renderer();
   const int w = check.width, h = check.height;
-  app::BootGame();
-  for (int i = 0; i < 1200; ++i) {
-    check.Frame();
-    if (WindowCheck::ActiveScreen() == "ChoiceDio") break;
-  }
+  check.BootToHub();
   for (int i = 0; i < 120; ++i) check.Frame();
   const float cx = w * 0.5f;
   const std::vector<Step> steps = {
